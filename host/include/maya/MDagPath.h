@@ -1,0 +1,40 @@
+#pragma once
+
+#include <maya/MMatrix.h>
+#include <maya/MObject.h>
+#include <maya/MString.h>
+
+#include <vector>
+
+/// One way from the world down to a DAG node. An instanced node has several.
+class MDagPath
+{
+public:
+    MDagPath() = default;
+
+    /// The path through each node's first parent.
+    static MStatus getAPathTo(const MObject& node, MDagPath& path);
+
+    bool operator==(const MDagPath& other) const = default;
+    bool isValid(MStatus* status = nullptr) const;
+    MObject node(MStatus* status = nullptr) const;
+    bool hasFn(MFn::Type kind, MStatus* status = nullptr) const { return node(status).hasFn(kind); }
+    MFn::Type apiType(MStatus* status = nullptr) const { return node(status).apiType(); }
+
+    MStatus push(const MObject& child);
+    /// Steps from a transform to its one shape that is not intermediate; a path to a shape stays as it is.
+    MStatus extendToShape();
+
+    MString fullPathName(MStatus* status = nullptr) const;
+    /// The shortest end of the full name that no other path has.
+    MString partialPathName(MStatus* status = nullptr) const;
+
+    MMatrix inclusiveMatrix(MStatus* status = nullptr) const;
+    MMatrix inclusiveMatrixInverse(MStatus* status = nullptr) const;
+
+private:
+    MObject End() const { return m_nodes.empty() ? MObject() : m_nodes.back(); }
+    MMatrix Matrix() const;
+
+    std::vector<MObject> m_nodes; ///< from the world on; empty for an invalid path
+};

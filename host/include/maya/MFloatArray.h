@@ -1,0 +1,9 @@
+#pragma once
+
+#include <host/Array.h>
+
+class MFloatArray : public host::Array<float>
+{
+public:
+    using Array::Array;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <maya/MFnDependencyNode.h>
+#include <maya/MObjectArray.h>
+
+/// The curves of a wire deformer and what they deform.
+class MFnWireDeformer : public MFnDependencyNode
+{
+public:
+    MFnWireDeformer() { Serve("MFnWireDeformer", MFn::kWire); }
+    MFnWireDeformer(const MObject& object, MStatus* status = nullptr) : MFnWireDeformer() { Attach(object, status); }
+
+    MStatus getAffectedGeometry(MObjectArray& shapes) const;
+    /// The wires are the curves that feed the elements of "deformedWire".
+    unsigned numWires(MStatus* status = nullptr) const;
+    MObject wire(unsigned index, MStatus* status = nullptr) const;
+};
