@@ -1,0 +1,207 @@
+#include "output/LineWriters.h"
+
+#include <maya/MColor.h>
+#include <maya/MFloatVector.h>
+#include <maya/MFnDependencyNode.h>
+#include <maya/MIntArray.h>
+#include <maya/MPlug.h>
+#include <maya/MPoint.h>
+#include <maya/MVector.h>
+
+#include <cmath>
+
+namespace ZVK
+{
+
+namespace
+{
+
+template <class T>
+T NanAsZero(T value)
+{
+    return std::isnan(value) ? 0 : value;
+}
+
+template <class T>
+bool WriteTriple(ExportStream& out, std::string_view key, const std::array<T, 3>& values, AxisScale* scale)
+{
+    const auto component = [&](std::size_t axis) {
+        if (!scale)
+            return static_cast<float>(NanAsZero(values[axis]));
+        (*scale)[axis] = NanAsZero((*scale)[axis]);
+        return static_cast<float>(NanAsZero(values[axis]) * (*scale)[axis]);
+    };
+    return WriteLine(out, key, component(0), component(1), component(2));
+}
+
+template <class... Values>
+bool WriteItem(ExportStream& out, Values... values)
+{
+    return WriteLine(out << '\t', values...);
+}
+
+/// A missing attribute gives a null plug, whose value cannot be read.
+MPlug PlugOf(const MFnDependencyNode& node, const char* attribute)
+{
+    MStatus status;
+    const MPlug plug = node.findPlug(attribute, &status);
+    return status ? plug : MPlug();
+}
+
+bool WritePlugLine(ExportStream& out, const MFnDependencyNode& node, const PlugLine& line, float factor,
+                   AxisScale* scale)
+{
+    switch (line.kind)
+    {
+    case PlugLine::kInt:
+        return WriteIntPlug(out, line.key, node, line.attribute);
+    case PlugLine::kFloat:
+        return WriteScaledFloatPlug(out, line.key, node, line.attribute);
+    case PlugLine::kScaledFloat:
+        return WriteScaledFloatPlug(out, line.key, node, line.attribute, factor);
+    case PlugLine::kFloat3:
+        return WriteNamedCompoundPlug3(out, line.key, node, line.attribute);
+    case PlugLine::kScaledFloat3:
+        return WriteNamedCompoundPlug3(out, line.key, node, line.attribute, scale);
+    case PlugLine::kString:
+        return WriteStringPlug(out, line.key, node, line.attribute);
+    }
+    return false;
+}
+
+} // namespace
+
+bool WriteIntLine(ExportStream& out, std::string_view key, i32 value)
+{
+    return WriteLine(out, key, value);
+}
+
+bool WriteFloatLine(ExportStream& out, std::string_view key, float value)
+{
+    return WriteLine(out, key, NanAsZero(value));
+}
+
+bool WriteFloat2Line(ExportStream& out, std::string_view key, float a, float b)
+{
+    return WriteLine(out, key, a, b);
+}
+
+bool WriteFloat3Line(ExportStream& out, std::string_view key, const MFloatVector& value, AxisScale* scale)
+{
+    return WriteTriple<float>(out, key, {value.x, value.y, value.z}, scale);
+}
+
+bool WriteDouble3Line(ExportStream& out, std::string_view key, const MVector& value, AxisScale* scale)
+{
+    return WriteTriple<double>(out, key, {value.x, value.y, value.z}, scale);
+}
+
+bool WriteColourLine(ExportStream& out, std::string_view key, const MColor& value, AxisScale* scale)
+{
+    return WriteTriple<float>(out, key, {value.r, value.g, value.b}, scale);
+}
+
+bool WriteStringLine(ExportStream& out, std::string_view key, std::string_view text)
+{
+    WriteIndent(out);
+    return (out << key << " \"" << text << "\"\n").IsGood();
+}
+
+bool WriteIntArrayLine(ExportStream& out, std::string_view key, const MIntArray& values)
+{
+    const unsigned count = values.length();
+    WriteIndent(out);
+    out << key << ' ' << count << ' ';
+    for (unsigned i = 0; i < count; ++i)
+        out << ' ' << values[i];
+    return (out << '\n').IsGood();
+}
+
+bool WriteIntItem(ExportStream& out, i32 value)
+{
+    return WriteItem(out, value);
+}
+
+bool WriteFloatItem(ExportStream& out, float value)
+{
+    return WriteItem(out, NanAsZero(value));
+}
+
+bool WritePointItem(ExportStream& out, const MPoint& point)
+{
+    return WriteItem(out, NanAsZero(point.x), NanAsZero(point.y), NanAsZero(point.z));
+}
+
+std::string QuoteString(std::string_view text)
+{
+    constexpr std::string_view kSpecial = "\a\t\n\r\"\\";
+    constexpr std::string_view kEscapes = "atnr\"\\";
+
+    std::string quoted = "\"";
+    for (const char c : text)
+    {
+        if (const std::size_t special = kSpecial.find(c); special != std::string_view::npos)
+            quoted += {'\\', kEscapes[special]};
+        else
+            quoted += c;
+    }
+    return quoted + '"';
+}
+
+void WriteQuotedString(ExportStream& out, const MString& text)
+{
+    out << QuoteString(text.asChar());
+}
+
+bool WriteIntPlug(ExportStream& out, std::string_view key, const MFnDependencyNode& node, const char* attribute)
+{
+    int value = 0;
+    return PlugOf(node, attribute).getValue(value) && WriteIntLine(out, key, value);
+}
+
+bool WriteFloatPlug(ExportStream& out, std::string_view key, const MPlug& plug, float factor)
+{
+    float value = 0;
+    return plug.getValue(value) && WriteFloatLine(out, key, value * factor);
+}
+
+bool WriteScaledFloatPlug(ExportStream& out, std::string_view key, const MFnDependencyNode& node, const char* attribute,
+                          float factor)
+{
+    return WriteFloatPlug(out, key, PlugOf(node, attribute), factor);
+}
+
+bool WriteStringPlugValue(ExportStream& out, std::string_view key, const MPlug& plug)
+{
+    MString value;
+    return plug.getValue(value) && WriteStringLine(out, key, value.asChar());
+}
+
+bool WriteStringPlug(ExportStream& out, std::string_view key, const MFnDependencyNode& node, const char* attribute)
+{
+    return WriteStringPlugValue(out, key, PlugOf(node, attribute));
+}
+
+bool WriteCompoundPlug3(ExportStream& out, std::string_view key, const MPlug& plug, AxisScale* scale)
+{
+    MFloatVector value;
+    return plug.child(0).getValue(value.x) && plug.child(1).getValue(value.y) && plug.child(2).getValue(value.z) &&
+           WriteFloat3Line(out, key, value, scale);
+}
+
+bool WriteNamedCompoundPlug3(ExportStream& out, std::string_view key, const MFnDependencyNode& node,
+                             const char* attribute, AxisScale* scale)
+{
+    return WriteCompoundPlug3(out, key, PlugOf(node, attribute), scale);
+}
+
+bool WritePlugLines(ExportStream& out, const MFnDependencyNode& node, std::span<const PlugLine> lines, float factor,
+                    AxisScale* scale)
+{
+    bool complete = true;
+    for (const PlugLine& line : lines)
+        complete = WritePlugLine(out, node, line, factor, scale) && complete;
+    return complete;
+}
+
+} // namespace ZVK

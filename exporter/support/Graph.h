@@ -1,0 +1,67 @@
+#pragma once
+
+// Short questions about Maya's dependency graph. None shows a message: what Maya refuses is simply not in the answer.
+
+#include <maya/MFn.h>
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
+
+#include <initializer_list>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace ZVK
+{
+
+/// Which end of a connection the other node is at.
+enum class Side
+{
+    kSource,
+    kDestination,
+    kEither,
+};
+
+struct NodeHash
+{
+    std::size_t operator()(const MObject& node) const;
+};
+using NodeSet = std::unordered_set<MObject, NodeHash>;
+
+/// Whether the node is of one of the kinds, or of a kind derived from one.
+bool HasAnyFn(const MObject& node, std::initializer_list<MFn::Type> kinds);
+
+std::string NodeName(const MObject& node);
+/// The two paths are empty for a node outside the DAG.
+std::string FullPathName(const MObject& node);
+std::string PartialPathName(const MObject& node);
+
+/// The scene's nodes of a kind and of those derived from it, in Maya's order; all nodes for `MFn::kInvalid`.
+std::vector<MObject> SceneNodes(MFn::Type kind = MFn::kInvalid);
+std::vector<MObject> Parents(const MObject& node);
+
+/// A null plug when the node has no such attribute.
+MPlug FindPlug(const MObject& node, const char* attribute);
+
+/// The elements of an array plug that exist, in physical order. Their logical indices may have gaps.
+std::vector<MPlug> Elements(const MPlug& array, MStatus* status = nullptr);
+/// Only those that are connected, themselves or through a child.
+std::vector<MPlug> ConnectedElements(const MPlug& array, MStatus* status = nullptr);
+
+/// The child with this short name ("tw") of an element of a constraint's "target" array; else a null plug.
+MPlug FindTargetChild(const MPlug& target, const char* shortName, MStatus* status = nullptr);
+
+std::vector<MPlug> ConnectedPlugs(const MPlug& plug, Side side, MStatus* status = nullptr);
+
+/// One entry per connection, so a node may be listed more than once.
+std::vector<MObject> ConnectedNodes(const MPlug& plug, Side side, MStatus* status = nullptr);
+std::vector<MObject> ConnectedNodes(const MObject& node, Side side, MStatus* status = nullptr);
+
+/// The first node of the kind (any, for `MFn::kInvalid`) on that side of the plug; else a null object.
+MObject FirstConnectedNode(const MPlug& plug, Side side, MFn::Type kind = MFn::kInvalid);
+
+/// The first node of the kind that feeds the plug or attribute; else a null object.
+MObject FirstSourceNode(const MPlug& plug, MFn::Type kind = MFn::kInvalid);
+MObject FirstSourceNode(const MObject& node, const char* attribute, MFn::Type kind = MFn::kInvalid);
+
+} // namespace ZVK

@@ -1,0 +1,121 @@
+#include "writers/NodeChunk.h"
+
+#include "scene/CustomNodeTypes.h"
+#include "scene/ExportContext.h"
+#include "scene/ExportOptions.h"
+#include "support/Graph.h"
+#include "support/Messages.h"
+#include "writers/Declarations.h"
+#include "writers/ExtraAttributes.h"
+
+#include <maya/MDagPath.h>
+#include <maya/MFnDagNode.h>
+#include <maya/MFnDependencyNode.h>
+#include <maya/MGlobal.h>
+
+namespace ZVK
+{
+
+namespace
+{
+
+void EraseAll(std::string& text, const std::string& part)
+{
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part))
+        text.erase(at, part.size());
+}
+
+u32 GetChunkId(const MObject& node)
+{
+    for (const auto key : {FullPathName, PartialPathName, NodeName})
+    {
+        if (const u32 id = IdForName(key(node)))
+            return id;
+    }
+    return 0;
+}
+
+const NodeTypeDef* FindNodeTypeDef(const MObject& node)
+{
+    if (const NodeTypeDef* def = FindInheritedNodeDef(node))
+        return def;
+    if (const NodeTypeDef* def = FindExtendedNodeDef(node))
+        return def;
+    return FindNewNodeDef(node);
+}
+
+bool CloseChunk(ExportStream& out, const MObject& node, const ExtraAttributeWriter& callback)
+{
+    if (const NodeTypeDef* def = FindNodeTypeDef(node))
+    {
+        WriteDefExtraAttrs(*def, node, out, callback);
+        if (def->anim)
+            GetExportContext()->AddPendingNode(node);
+    }
+    else if (callback)
+    {
+        const ScopedBlock block(out, "EXTRA_ATTRIBUTES");
+        callback(out, node);
+    }
+    else if (GetExportOptions().dynamicAttrs)
+    {
+        WriteDynamicExtraAttrs(node, out);
+    }
+
+    IndentOut(out);
+    WriteLine(out, '}');
+    return true;
+}
+
+} // namespace
+
+bool WriteNodeHeader(ExportStream& out, const MObject& node, std::string_view keyword)
+{
+    MStatus status;
+    const MFnDependencyNode nodeFn(node, &status);
+    if (!Check(status))
+        return false;
+
+    MDagPath path;
+    const bool isDagNode = node.hasFn(MFn::kDagNode);
+    if (isDagNode && !Check(MFnDagNode(node).getPath(path)))
+        return false;
+    std::string name = ToString(isDagNode ? path.partialPathName(&status) : nodeFn.name(&status));
+    if (GetExportOptions().stripNamespaces)
+        EraseAll(name, ToString(nodeFn.parentNamespace()) + ':');
+
+    const InheritedNodeDef* def = FindInheritedNodeDef(node);
+    WriteLine(out, def && IsDeclaredOver(*def, keyword) ? def->header : keyword, name);
+    WriteLine(out, '{');
+    IndentIn(out);
+    if (!Check(status))
+        return false;
+    WriteLine(out, "id", GetChunkId(node));
+    return true;
+}
+
+bool WriteNodeFooter(ExportStream& out, const MObject& node)
+{
+    return CloseChunk(out, node, nullptr);
+}
+
+bool WriteNodeFooterWithCallback(ExportStream& out, const MObject& node, const ExtraAttributeWriter& callback)
+{
+    return CloseChunk(out, node, callback);
+}
+
+bool WriteNewNodeData(ExportStream& out, const MObject& node)
+{
+    const NewNodeDef* def = FindNewNodeDef(node);
+    if (!def || def->dataFunc.empty())
+        return true;
+
+    const std::string command =
+        def->dataFunc + ' ' + QuoteForMel(def->header) + ' ' + QuoteForMel(NodeName(node)) + ';';
+    MString lines;
+    if (MGlobal::executeCommand(command.c_str(), lines, false, false))
+        out << lines;
+    return true;
+}
+
+} // namespace ZVK
