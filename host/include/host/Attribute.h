@@ -80,6 +80,8 @@ public:
 
     /// True when its plugs hold one number.
     bool IsNumber() const;
+    /// The number as its plugs hold it: 0 or 1, whole, or in single precision.
+    double Fit(double number) const;
 
     AttributeDef def;
     bool isDynamic = false;

@@ -50,6 +50,15 @@ Node& ParentOf(const Node& node);
 /// The element of an array that follows the last that exists.
 Plug& NextElement(Plug& array);
 
+/// A constraint of that type below the transform that it constrains. It is described, not solved.
+Node& AddConstraint(const std::string& type, const std::string& name, Node& constrained);
+/// Adds a transform, or a shape for the constraints that follow one, at the given or the next logical index.
+/// The weight lives in the dynamic attribute "<target>W<index>", whose plug is returned.
+Plug& AddTarget(Node& constraint, Node& target, double weight = 1.0, std::optional<int> index = {});
+
+/// Makes the deformer the last in the shape's chain, and returns the index of its "input" and "outputGeometry".
+int Deform(Node& deformer, Node& shape);
+
 struct Keyframe
 {
     double frame = 0.0;
@@ -59,6 +68,7 @@ struct Keyframe
 };
 
 /// Drives a plug by a new curve over time, and returns the curve's node. The keys come in the order of their frames.
+/// A switch or an enumeration changes in steps.
 Node& Animate(Plug& plug, const std::vector<Keyframe>& keys);
 /// As `Animate`, with the driver's value in the place of the frame.
 Node& Drive(Plug& plug, Plug& driver, const std::vector<Keyframe>& keys);

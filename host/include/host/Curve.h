@@ -22,7 +22,8 @@ struct Curve
     /// 0 without keys.
     double Evaluate(double input) const;
 
-    std::vector<Key> keys; ///< by rising input
+    std::vector<Key> keys;  ///< by rising input
+    bool isStepped = false; ///< each value holds until the next key
     MTime::Unit unit = MTime::kFilm;
     MFnAnimCurve::InfinityType preInfinity = MFnAnimCurve::kConstant;
     MFnAnimCurve::InfinityType postInfinity = MFnAnimCurve::kConstant;

@@ -75,6 +75,8 @@ private:
     friend class Scene;
 
     static void NoteChange();
+    const Attribute& AttributeNamed(std::string_view name) const;
+    bool IsUntouched(const Attribute& attribute) const;
     void Isolate();
 
     std::shared_ptr<const NodeType> m_type;

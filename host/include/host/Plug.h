@@ -65,13 +65,17 @@ public:
     bool IsConnected() const { return m_source || !m_destinations.empty(); }
 
     friend void Connect(Plug& source, Plug& destination);
+    friend void Disconnect(Plug& destination);
 
 private:
     friend class Node;
 
+    Plug& Below(int key, const Attribute& attribute, bool isArray, int index);
     Plug* Driver();
     void Hold(Value value);
+    bool HasConnectionWithin() const;
     void MarkConnected();
+    void MarkDisconnected();
     void Enlist(std::vector<Plug*> Plug::*list);
 
     Node& m_node;
@@ -92,5 +96,7 @@ private:
 
 /// Throws `std::invalid_argument` when the destination already has a source.
 void Connect(Plug& source, Plug& destination);
+/// Takes away the source, if there is one.
+void Disconnect(Plug& destination);
 
 } // namespace host

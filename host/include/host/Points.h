@@ -14,7 +14,11 @@ using Points = std::vector<MPoint>;
 /// The point indices in a component: data of the kind `MFn::kComponent`.
 using Component = std::vector<int>;
 
-/// What `MItGeometry` walks and the bounding box holds; empty for a shape without points.
+/// What `MItGeometry` walks and the bounding box holds: the stored points, moved by the elements of a mesh's "pnts"
+/// and replaced by those of "controlPoints". Empty for a shape without points.
 Points PointsOf(Node& shape);
+
+/// The shape at the end of the chain that leaves a deformer by one element of "outputGeometry"; null for none.
+Node* DeformedShape(Plug& output);
 
 } // namespace host

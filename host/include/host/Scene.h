@@ -70,7 +70,7 @@ private:
     using EndCounts = std::unordered_map<std::string, unsigned>;
 
     const std::vector<Node*>& Named(const std::string& name) const;
-    bool HasChildNamed(const Node& parent, const std::string& name) const;
+    Node* ChildNamed(const Node& parent, const std::string& name) const;
     const EndCounts& PathEnds(const std::string& name);
 
     std::vector<std::shared_ptr<Node>> m_nodes;

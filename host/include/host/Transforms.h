@@ -2,6 +2,7 @@
 
 #include <host/Node.h>
 #include <maya/MBoundingBox.h>
+#include <maya/MEulerRotation.h>
 #include <maya/MFnTransform.h>
 
 #include <map>
@@ -11,6 +12,11 @@ namespace host
 
 /// The limits of a transform that are switched on, stored on its node. They are reported, not enforced.
 using Limits = std::map<MFnTransform::LimitType, double>;
+
+MEulerRotation::RotationOrder RotateOrder(Node& transform);
+MQuaternion Rotation(Node& transform);
+/// Of "rotateAxis" or "jointOrient", whose angles always apply in the order x, y, z.
+MQuaternion Orientation(Node& transform, std::string_view attribute);
 
 /// The identity for a shape.
 const MMatrix& LocalMatrix(Node& node);

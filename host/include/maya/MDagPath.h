@@ -22,6 +22,8 @@ public:
     MFn::Type apiType(MStatus* status = nullptr) const { return node(status).apiType(); }
 
     MStatus push(const MObject& child);
+    /// Fails at the world.
+    MStatus pop();
     /// Steps from a transform to its one shape that is not intermediate; a path to a shape stays as it is.
     MStatus extendToShape();
 
@@ -34,6 +36,7 @@ public:
 
 private:
     MObject End() const { return m_nodes.empty() ? MObject() : m_nodes.back(); }
+    std::string FullName() const;
     MMatrix Matrix() const;
 
     std::vector<MObject> m_nodes; ///< from the world on; empty for an invalid path

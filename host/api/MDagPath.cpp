@@ -1,0 +1,105 @@
+#include <host/Call.h>
+#include <host/Scene.h>
+#include <host/Transforms.h>
+
+#include <algorithm>
+
+using namespace host;
+
+MStatus MDagPath::getAPathTo(const MObject& node, MDagPath& path)
+{
+    MStatus status;
+    if (Begin("MDagPath::getAPathTo", node, &status, node.hasFn(MFn::kDagNode)))
+        path = NodeOf(node)->Path();
+    return status;
+}
+
+bool MDagPath::isValid(MStatus* status) const
+{
+    Report(status, MS::kSuccess);
+    return !m_nodes.empty();
+}
+
+MObject MDagPath::node(MStatus* status) const
+{
+    Require(status, isValid());
+    return End();
+}
+
+MStatus MDagPath::push(const MObject& child)
+{
+    if (!child.hasFn(MFn::kDagNode))
+        return MS::kInvalidParameter;
+    const std::vector<Node*>& parents = NodeOf(child)->Parents();
+    if (isValid() ? std::count(parents.begin(), parents.end(), NodeOf(m_nodes.back())) == 0 : !parents.empty())
+        return MS::kInvalidParameter;
+    m_nodes.push_back(child);
+    return MS::kSuccess;
+}
+
+MStatus MDagPath::pop()
+{
+    if (m_nodes.size() < 2)
+        return MS::kInvalidParameter;
+    m_nodes.pop_back();
+    return MS::kSuccess;
+}
+
+MStatus MDagPath::extendToShape()
+{
+    MStatus status;
+    if (!Begin("MDagPath::extendToShape", End(), &status, isValid()) || hasFn(MFn::kShape))
+        return status;
+
+    std::vector<Node*> shapes = NodeOf(End())->Children();
+    std::erase_if(shapes,
+                  [](Node* child) { return !child->Is(MFn::kShape) || child->Number("intermediateObject") != 0.0; });
+    return shapes.size() == 1 ? push(*shapes.front()) : MStatus(MS::kInvalidParameter);
+}
+
+std::string MDagPath::FullName() const
+{
+    std::string name;
+    for (std::size_t depth = 1; depth < m_nodes.size(); ++depth)
+        name.append("|").append(NodeOf(m_nodes[depth])->Name());
+    return name;
+}
+
+MString MDagPath::fullPathName(MStatus* status) const
+{
+    return Begin("MDagPath::fullPathName", End(), status, isValid()) ? ToMString(FullName()) : MString();
+}
+
+MString MDagPath::partialPathName(MStatus* status) const
+{
+    if (!Begin("MDagPath::partialPathName", End(), status, isValid()))
+        return {};
+    return ToMString(CurrentScene().ShortestName(FullName()));
+}
+
+MMatrix MDagPath::Matrix() const
+{
+    // As far as the path follows first parents, the nodes keep their world matrix.
+    const auto followsFirstParent = [this](std::size_t depth) {
+        const std::vector<Node*>& parents = NodeOf(m_nodes[depth])->Parents();
+        return !parents.empty() && parents.front() == Object::Of(m_nodes[depth - 1]);
+    };
+    std::size_t depth = 1;
+    while (depth < m_nodes.size() && followsFirstParent(depth))
+        ++depth;
+
+    MMatrix matrix = WorldMatrix(*NodeOf(m_nodes[depth - 1]));
+    for (; depth < m_nodes.size(); ++depth)
+        matrix = WorldMatrixBelow(matrix, *NodeOf(m_nodes[depth]));
+    return matrix;
+}
+
+MMatrix MDagPath::inclusiveMatrix(MStatus* status) const
+{
+    return Begin("MDagPath::inclusiveMatrix", End(), status, isValid()) ? Matrix() : MMatrix();
+}
+
+MMatrix MDagPath::inclusiveMatrixInverse(MStatus* status) const
+{
+    return Begin("MDagPath::inclusiveMatrixInverse", End(), status, isValid()) ? Matrix().inverse() : MMatrix();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// The parts of the sample scene, built in this order. A part finds the nodes of an earlier one with `GetNode`.
+
+namespace host::sample
+{
+
+/// The transform "stage", under which the other parts stand.
+void AddTransforms();
+
+} // namespace host::sample

@@ -1,0 +1,17 @@
+#include "sample/Families.h"
+
+#include <host/Builder.h>
+#include <host/Sample.h>
+
+namespace host
+{
+
+void BuildSampleScene()
+{
+    CurrentScene().settings.currentFile = "sample.mb";
+    SetTimeRange(1, 24);
+
+    sample::AddTransforms();
+}
+
+} // namespace host

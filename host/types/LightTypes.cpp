@@ -1,0 +1,61 @@
+#include "types/Families.h"
+
+#include <numbers>
+
+namespace host
+{
+
+using namespace attr;
+
+std::vector<NodeTypeDef> LightTypes()
+{
+    constexpr double kDegree = std::numbers::pi / 180.0;
+    const std::vector sphere = {Distance("radius", "rd", 1.0)};
+    const std::vector box = {Distance("sizeX", "szx", 1.0), Distance("sizeY", "szy", 1.0),
+                             Distance("sizeZ", "szz", 1.0)};
+    const std::vector cone = {Angle("coneAngle", "ca", 45 * kDegree), Distance("coneCap", "cap", 1.0)};
+
+    return {
+        {"light",
+         "shape",
+         MFn::kLight,
+         "kLight",
+         {Colour("color", "cl", {1, 1, 1}), Float("intensity", "in", 1.0), Colour("shadowColor", "sc")}},
+        {"ambientLight", "light", MFn::kAmbientLight, "kAmbientLight", {Float("ambientShade", "as", 0.45)}},
+        {"nonAmbientLight", "light", MFn::kNonAmbientLight, "kNonAmbientLight", {Enum("decayRate", "de")}},
+        {"nonExtendedLight",
+         "nonAmbientLight",
+         MFn::kNonExtendedLight,
+         "kNonExtendedLight",
+         {Float("lightRadius", "lr"), Short("dmapFilterSize", "fs", 1), Short("dmapResolution", "dr", 512),
+          Float("dmapBias", "db", 0.001)}},
+        {"areaLight", "nonExtendedLight", MFn::kAreaLight, "kAreaLight"},
+        {"directionalLight",
+         "nonExtendedLight",
+         MFn::kDirectionalLight,
+         "kDirectionalLight",
+         {Float("lightAngle", "lang")}},
+        {"pointLight", "nonExtendedLight", MFn::kPointLight, "kPointLight"},
+        {"spotLight",
+         "nonExtendedLight",
+         MFn::kSpotLight,
+         "kSpotLight",
+         {Angle("coneAngle", "ca", 40 * kDegree), Angle("penumbraAngle", "pa"), Double("dropOff", "dro"),
+          Angle("leftBarnDoor", "lbd", 20 * kDegree), Angle("rightBarnDoor", "rbd", 20 * kDegree),
+          Angle("topBarnDoor", "tbd", 20 * kDegree), Angle("bottomBarnDoor", "bbd", 20 * kDegree)}},
+        {"volumeLight",
+         "pointLight",
+         MFn::kVolumeLight,
+         "kVolumeLight",
+         {Angle("arc", "", 360 * kDegree), Float("coneEndRadius", "cer")}},
+
+        {"renderSphere", "shape", MFn::kRenderSphere, "kRenderSphere", sphere},
+        {"implicitSphere", "shape", MFn::kImplicitSphere, "kImplicitSphere", sphere},
+        {"renderBox", "shape", MFn::kRenderBox, "kRenderBox", box},
+        {"implicitBox", "shape", MFn::kBox, "kBox", box},
+        {"renderCone", "shape", MFn::kRenderCone, "kRenderCone", cone},
+        {"implicitCone", "shape", MFn::kImplicitCone, "kImplicitCone", cone},
+    };
+}
+
+} // namespace host

@@ -1,0 +1,94 @@
+#include <host/Builder.h>
+#include <maya/MAnimControl.h>
+
+#include <gtest/gtest.h>
+
+using namespace host;
+
+namespace
+{
+
+class Animation : public testing::Test
+{
+protected:
+    Animation() { ResetScene(); }
+};
+
+double At(double frame, Plug& plug)
+{
+    SetFrame(frame);
+    return plug.Number();
+}
+
+TEST_F(Animation, CurvesDrivePlugsAndMatricesAtTheCurrentTime)
+{
+    Node& node = AddTransform("a");
+    Animate(node["translateX"], {{0, 0}, {10, 20}, {20, 0}});
+    Animate(node["translateY"], {{0, 0, 0.0}, {4, 32, 0.0}});
+    Animate(node["visibility"], {{0, 0}, {10, 1}});
+    Drive(node["translateZ"], node["translateX"], {{0, 0}, {20, -1}});
+
+    EXPECT_DOUBLE_EQ(At(12.5, node["tx"]), 15.0);
+    EXPECT_DOUBLE_EQ(WorldMatrix(node)(3, 2), -0.75);
+    EXPECT_DOUBLE_EQ(At(1, node["ty"]), 5.0); // 32 (3t^2 - 2t^3) at t = 1/4
+    EXPECT_DOUBLE_EQ(WorldMatrix(node)(3, 0), 2.0);
+    EXPECT_EQ(At(9, node["visibility"]), 0.0);
+    EXPECT_EQ(At(10, node["visibility"]), 1.0);
+}
+
+TEST_F(Animation, ACurveGoesOnBeyondItsKeysAsItsInfinitySays)
+{
+    Plug& plug = AddTransform("a")["translateX"];
+    Node& curve = Animate(plug, {{10, 1}, {20, 11}});
+    const std::tuple<MFnAnimCurve::InfinityType, double, double> cases[] = {{MFnAnimCurve::kConstant, 1, 11},
+                                                                            {MFnAnimCurve::kLinear, -1, 24},
+                                                                            {MFnAnimCurve::kCycle, 9, 4},
+                                                                            {MFnAnimCurve::kCycleRelative, -1, 24},
+                                                                            {MFnAnimCurve::kOscillate, 3, 4}};
+    for (const auto& [infinity, before, after] : cases)
+    {
+        curve.Edit<Curve>().preInfinity = curve.Edit<Curve>().postInfinity = infinity;
+        EXPECT_NEAR(At(8, plug), before, 1.0e-9) << infinity;
+        EXPECT_NEAR(At(33, plug), after, 1.0e-9) << infinity;
+    }
+}
+
+TEST_F(Animation, KeysKeepTheirMomentWhenTheTimeUnitChanges)
+{
+    Plug& plug = AddTransform("a")["rotateX"];
+    MFnAnimCurve curve(Animate(plug, {{12, 0}, {24, 6}, {72, 0}}));
+    MTime::setUIUnit(MTime::kNTSCFrame);
+
+    EXPECT_EQ(curve.name(), "a_rotateX");
+    EXPECT_EQ(curve.animCurveType(), MFnAnimCurve::kAnimCurveTA);
+    EXPECT_EQ(curve.time(1).value(), 30.0);
+    EXPECT_EQ(MAnimControl::maxTime().value(), 30.0);
+    EXPECT_DOUBLE_EQ(At(60, plug), 3.0);
+
+    float x = 0.0F;
+    float y = 0.0F;
+    EXPECT_TRUE(curve.getTangent(1, x, y, true));
+    EXPECT_EQ(std::pair(x, y), std::pair(0.5F, 6.0F));
+    EXPECT_TRUE(curve.getTangent(1, x, y, false));
+    EXPECT_EQ(std::pair(x, y), std::pair(2.0F, -6.0F));
+    EXPECT_FALSE(curve.getTangent(3, x, y, false));
+}
+
+TEST_F(Animation, TheBindPoseOfSelectedJointsHoldsUntilTheTimeIsSet)
+{
+    Node& keyed = AddJoint("keyed").Set("translateX", 1);
+    Node& other = AddJoint("other").Set("translateX", 1);
+    RecordBindPose();
+    Animate(keyed["translateX"], {{1, 5}});
+    other.Set("translateX", 5);
+
+    Select({keyed});
+    GoToBindPose();
+    EXPECT_EQ(WorldMatrix(keyed)(3, 0), 1.0);
+    EXPECT_EQ(WorldMatrix(other)(3, 0), 5.0);
+
+    MAnimControl::setCurrentTime(MAnimControl::currentTime());
+    EXPECT_EQ(WorldMatrix(keyed)(3, 0), 5.0);
+}
+
+} // namespace
