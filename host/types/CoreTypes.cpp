@@ -109,24 +109,24 @@ std::vector<NodeTypeDef> CoreTypes()
     const std::vector timed = {Double("output", "o").Computed(TimeCurveOutput)};
     const std::vector driven = {Double("input", "i"), Double("output", "o").Computed(DrivenCurveOutput)};
     return {
-        {"dependNode", "", MFn::kDependencyNode, "kDependencyNode", {Message("message", "msg")}},
-        {"dagNode", "dependNode", MFn::kDagNode, "kDagNode", DagAttributes()},
-        {"transform", "dagNode", MFn::kTransform, "kTransform", TransformAttributes()},
-        {"world", "transform", MFn::kWorld, "kWorld"},
-        {"shape", "dagNode", MFn::kShape, "kShape"},
+        Type("dependNode", "", MFn::kDependencyNode, "kDependencyNode", {Message("message", "msg")}),
+        Type("dagNode", "dependNode", MFn::kDagNode, "kDagNode", DagAttributes()),
+        Type("transform", "dagNode", MFn::kTransform, "kTransform", TransformAttributes()),
+        Type("world", "transform", MFn::kWorld, "kWorld"),
+        Type("shape", "dagNode", MFn::kShape, "kShape"),
 
-        {"animCurve", "dependNode", MFn::kAnimCurve, "kAnimCurve"},
-        {"animCurveTA", "animCurve", MFn::kAnimCurveTimeToAngular, "kAnimCurveTimeToAngular", timed},
-        {"animCurveTL", "animCurve", MFn::kAnimCurveTimeToDistance, "kAnimCurveTimeToDistance", timed},
-        {"animCurveTT", "animCurve", MFn::kAnimCurveTimeToTime, "kAnimCurveTimeToTime", timed},
-        {"animCurveTU", "animCurve", MFn::kAnimCurveTimeToUnitless, "kAnimCurveTimeToUnitless", timed},
-        {"animCurveUA", "animCurve", MFn::kAnimCurveUnitlessToAngular, "kAnimCurveUnitlessToAngular", driven},
-        {"animCurveUL", "animCurve", MFn::kAnimCurveUnitlessToDistance, "kAnimCurveUnitlessToDistance", driven},
-        {"animCurveUT", "animCurve", MFn::kAnimCurveUnitlessToTime, "kAnimCurveUnitlessToTime", driven},
-        {"animCurveUU", "animCurve", MFn::kAnimCurveUnitlessToUnitless, "kAnimCurveUnitlessToUnitless", driven},
+        Type("animCurve", "dependNode", MFn::kAnimCurve, "kAnimCurve"),
+        Type("animCurveTA", "animCurve", MFn::kAnimCurveTimeToAngular, "kAnimCurveTimeToAngular", timed),
+        Type("animCurveTL", "animCurve", MFn::kAnimCurveTimeToDistance, "kAnimCurveTimeToDistance", timed),
+        Type("animCurveTT", "animCurve", MFn::kAnimCurveTimeToTime, "kAnimCurveTimeToTime", timed),
+        Type("animCurveTU", "animCurve", MFn::kAnimCurveTimeToUnitless, "kAnimCurveTimeToUnitless", timed),
+        Type("animCurveUA", "animCurve", MFn::kAnimCurveUnitlessToAngular, "kAnimCurveUnitlessToAngular", driven),
+        Type("animCurveUL", "animCurve", MFn::kAnimCurveUnitlessToDistance, "kAnimCurveUnitlessToDistance", driven),
+        Type("animCurveUT", "animCurve", MFn::kAnimCurveUnitlessToTime, "kAnimCurveUnitlessToTime", driven),
+        Type("animCurveUU", "animCurve", MFn::kAnimCurveUnitlessToUnitless, "kAnimCurveUnitlessToUnitless", driven),
 
-        {"pluginNode", "dependNode", MFn::kPluginDependNode, "kPluginDependNode"},
-        {"pluginTransform", "transform", MFn::kPluginTransformNode, "kPluginTransformNode"},
+        Type("pluginNode", "dependNode", MFn::kPluginDependNode, "kPluginDependNode"),
+        Type("pluginTransform", "transform", MFn::kPluginTransformNode, "kPluginTransformNode"),
     };
 }
 

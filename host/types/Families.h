@@ -7,6 +7,13 @@
 namespace host
 {
 
+/// One row of a table.
+inline NodeTypeDef Type(const char* name, const char* base, MFn::Type kind, const char* kindName,
+                        std::vector<AttributeDef> attributes = {})
+{
+    return {name, base, kind, kindName, std::move(attributes)};
+}
+
 /// The roots of the graph and of the DAG, and the animation curves.
 std::vector<NodeTypeDef> CoreTypes();
 /// Joints, constraints, IK and manipulators.

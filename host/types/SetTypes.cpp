@@ -8,19 +8,13 @@ using namespace attr;
 std::vector<NodeTypeDef> SetTypes()
 {
     return {
-        {"objectSet",
-         "dependNode",
-         MFn::kSet,
-         "kSet",
-         {Generic("dagSetMembers", "dsm").Array(), Message("dnSetMembers", "dnsm").Array(),
-          Message("usedBy", "ub").Array(), String("annotation", "an")}},
-        {"shadingEngine",
-         "objectSet",
-         MFn::kShadingEngine,
-         "kShadingEngine",
-         {Generic("surfaceShader", "ss"), Generic("volumeShader", "vs")}},
-        {"displayLayer", "dependNode", MFn::kDisplayLayer, "kDisplayLayer", {Generic("drawInfo", "di")}},
-        {"renderLayer", "dependNode", MFn::kRenderLayer, "kRenderLayer", {Generic("renderInfo", "ri")}},
+        Type("objectSet", "dependNode", MFn::kSet, "kSet",
+             {Generic("dagSetMembers", "dsm").Array(), Message("dnSetMembers", "dnsm").Array(),
+              Message("usedBy", "ub").Array(), String("annotation", "an")}),
+        Type("shadingEngine", "objectSet", MFn::kShadingEngine, "kShadingEngine",
+             {Generic("surfaceShader", "ss"), Generic("volumeShader", "vs")}),
+        Type("displayLayer", "dependNode", MFn::kDisplayLayer, "kDisplayLayer", {Generic("drawInfo", "di")}),
+        Type("renderLayer", "dependNode", MFn::kRenderLayer, "kRenderLayer", {Generic("renderInfo", "ri")}),
     };
 }
 
