@@ -7,7 +7,13 @@ TEST_PACKAGES := $(PACKAGES) libgtest-dev libgmock-dev
 # $(call build,<preset>)
 build = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) --parallel $(JOBS)
 
-.PHONY: test lint format
+.PHONY: export test lint format
+
+export:
+	@scripts/need-packages $(PACKAGES)
+	$(call build,release)
+	@mkdir -p out
+	build/release/bin/zvk-host $(if $(OPTIONS),--options "$$OPTIONS") out/sample.zvk
 
 test:
 	@scripts/need-packages $(TEST_PACKAGES)

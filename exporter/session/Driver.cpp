@@ -1,0 +1,103 @@
+// The order of a file's chunks.
+
+#include "output/LineWriters.h"
+#include "scene/RestPose.h"
+#include "session/ExportSession.h"
+#include "session/OutputFiles.h"
+#include "session/Version.h"
+#include "support/Messages.h"
+#include "writers/CustomNodes.h"
+#include "writers/Declarations.h"
+
+#include <maya/MFileIO.h>
+#include <maya/MGlobal.h>
+
+namespace ZVK
+{
+namespace
+{
+
+std::string TwoDigits(u32 value)
+{
+    return (value < 10 ? "0" : "") + NumberToString(value);
+}
+
+std::string ApplicationName()
+{
+    MString version;
+    MGlobal::executeCommand("about -v", version);
+    return "maya" + ToString(version);
+}
+
+} // namespace
+
+bool ExportSession::ExportToFile(const std::string& path)
+{
+    ExportStream out(path);
+    if (!out.IsGood())
+    {
+        ShowError("Could not open output file " + path);
+        return false;
+    }
+    const bool written = WriteChunks(out, SidePath(path));
+    if (!out.Close())
+    {
+        ShowError("Could not write output file " + path);
+        return false;
+    }
+    return written;
+}
+
+bool ExportSession::WriteChunks(ExportStream& out, const std::string& sidePath)
+{
+    out << "|ZVK_00" << m_options.version << "A#MAYA#" << GetShortVersionString() << "|\n";
+    WriteInfoChunk(out, sidePath);
+    WriteCustomNodeDecls(out, m_context.GetUsedNewNodeDefs());
+    if (!WriteShading(out, sidePath) || !WriteAtRest(out) || !WriteRelations(out))
+        return false;
+    MGlobal::viewFrame(0.0);
+    out << '\n';
+    return true;
+}
+
+void ExportSession::WriteInfoChunk(ExportStream& out, const std::string& sidePath) const
+{
+    const ScopedBlock chunk(out, "INFO", "info");
+    WriteStringLine(out, "user", GetLoginName());
+    WriteStringLine(out, "host", GetMachineName());
+    WriteStringLine(out, "texture_file", m_context.CollectFileTextures().empty() ? "none" : sidePath);
+    WriteLine(out, "format_version", "ZVK_00" + NumberToString(m_options.version) + 'A');
+    WriteLine(out, "send_bug_reports_to", GetSupportAddress());
+    WriteStringLine(out, "application", ApplicationName());
+    WriteStringLine(out, "original_file", ToString(MFileIO::currentFile()));
+    const ZDate now;
+    out << "\tdate " << now.day << '/' << now.month << '/' << now.year << '\n';
+    out << "\ttime " << now.hour << '.' << TwoDigits(now.minute) << ':' << TwoDigits(now.second) << '\n';
+}
+
+/// Textures, shaders and materials.
+bool ExportSession::WriteShading(ExportStream& out, const std::string& sidePath)
+{
+    if (m_options.textures && !WriteTextureFile(out, sidePath))
+        return false;
+    if (m_options.shaders && !ExportCustomNodes(out))
+        return false;
+    return true;
+}
+
+/// Shapes and transforms, as they are before anything moves or deforms them.
+bool ExportSession::WriteAtRest(ExportStream& out)
+{
+    const RestPose restPose;
+    return WriteGeometry(out);
+}
+
+/// What acts on shapes and transforms, or groups them.
+bool ExportSession::WriteRelations(ExportStream& out)
+{
+    if (!WriteDeformers(out) || !WriteDependencyNodes(out))
+        return false;
+    return true;
+}
+
+} // namespace ZVK

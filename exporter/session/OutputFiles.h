@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace ZVK
+{
+
+/// Where the texture images go: the output path with "ztd" as the file's extension, and never the output path itself.
+std::string SidePath(const std::string& path);
+
+} // namespace ZVK
