@@ -1,0 +1,272 @@
+#pragma once
+
+#include <ZVK/io/FileIO.h>
+#include <ZVK/io/TextReader.h>
+#include <ZVK/io/TextWriter.h>
+#include <ZVK/support/Logger.h>
+
+#include <span>
+
+namespace ZVK
+{
+
+/// The version of the format that the library writes, and the newest that it reads.
+inline constexpr u32 kFormatVersion = 4;
+
+class ZFieldIO;
+
+/// A type that describes itself to a `ZFieldIO`.
+template <class T>
+concept Described = requires(T& value, ZFieldIO& io)
+{
+    value.Fields(io);
+};
+
+/// Runs one description of a record's fields as its text reader, its text writer or its binary transfer.
+///
+///     io.Field("radius", m_radius);                   // the line "\tradius 2"; in binary the float
+///     io.Format("\t\tkey % at %\n", m_name, m_time);  // any other layout, with a "%" for each value
+///     io.Field("points", SizeOf(m_points));           // a count, which sizes the array when it is read
+///     io.Each("\t\t%\n", m_points);                   // its elements
+///
+/// The text writer copies a layout as it stands. The text reader expects its words as keywords and ignores its white
+/// space. The binary form has the values alone. A value is a `bool`, something `Numeric`, a string (one token in text)
+/// or something `Described`, such as the adaptors below.
+///
+/// Errors are sticky: after the first, nothing moves and every count reads as 0, so a description needs no checks.
+class ZFieldIO
+{
+public:
+    /// `version` is that of the file being read. What is written is always `kFormatVersion`.
+    ZFieldIO(ZTextReader& in, u32 version) : m_in(&in), m_version(version) {}
+    explicit ZFieldIO(ZTextWriter& out) : m_out(&out) {}
+    ZFieldIO(ZFileIO& file, u32 version) : m_file(&file), m_version(file.IsReading() ? version : kFormatVersion) {}
+
+    bool IsBinary() const { return m_file; }
+    bool IsText() const { return !m_file; }
+    bool IsReading() const { return m_in || (m_file && m_file->IsReading()); }
+    bool IsWriting() const { return !IsReading(); }
+    /// Whether the file has what the given version added to the format.
+    bool Since(u32 version) const { return m_version >= version; }
+
+    /// The stream, for what no description can say. Two of the three are null.
+    ZTextReader* GetReader() const { return m_in; }
+    ZTextWriter* GetWriter() const { return m_out; }
+    ZFileIO* GetFile() const { return m_file; }
+
+    bool IsGood() const { return !m_failed && (m_in ? m_in->IsGood() : !m_out || m_out->IsGood()); }
+    /// Fails the read, or the save.
+    void Fail();
+    /// Fails with an error in the log, unless it has failed already.
+    void Fail(const std::string& message);
+
+    /// One line: a tab, the keyword, and each value behind a blank.
+    template <class... Values>
+    void Field(const ZExpected& keyword, Values&&... values)
+    {
+        Space("\t");
+        Text(keyword);
+        ((Space(" "), Value(values)), ...);
+        Space("\n");
+    }
+
+    template <class... Values>
+    void Format(ZExpected layout, Values&&... values)
+    {
+        ((Text(TakeUpToValue(layout)), Value(values)), ...);
+        Text(layout);
+    }
+
+    /// The elements of an array or span, without their count, each in the layout.
+    template <class Range>
+    void Each(ZExpected layout, Range&& elements)
+    {
+        using T = std::remove_reference_t<decltype(*elements.begin())>;
+        const ZExpected before = TakeUpToValue(layout);
+        if constexpr (Numeric<T>)
+            if (!m_out && IsBlank(before.text) && IsBlank(layout.text))
+                return Numbers(std::span<T>(elements.begin(), elements.end()));
+        for (T& element : elements)
+        {
+            if (m_failed)
+                return;
+            Text(before);
+            Value(element);
+            Text(layout);
+        }
+    }
+
+    /// The same, with single blanks between the elements.
+    template <class Range>
+    void Joined(Range&& elements)
+    {
+        const std::span all(elements.begin(), elements.end());
+        if (all.empty())
+            return;
+        Each("%", all.first(1));
+        Each(" %", all.subspan(1));
+    }
+
+    /// A count and the elements, with no layout: for descriptions of the binary form.
+    template <class T>
+    void Array(ZArray<T>& array);
+
+    /// Values with no layout: for descriptions of the binary form.
+    template <class... Items>
+    void Values(Items&&... values)
+    {
+        (Value(values), ...);
+    }
+
+    /// A count of items that take at least so many bytes, or tokens, each.
+    void DoCount(u32& count, u32 bytesEach, u32 tokensEach);
+
+    /// Holds a count that follows from earlier values against the bytes left, and fails a read for an impossible one.
+    bool CheckCount(u64 count, u32 bytesEach, u32 tokensEach);
+
+private:
+    template <Numeric T>
+    void Value(T& value)
+    {
+        if (m_out)
+            *m_out << value;
+        else
+            Numbers(std::span(&value, 1));
+    }
+
+    template <Described T>
+    void Value(T& value)
+    {
+        if (!m_failed)
+            value.Fields(*this);
+    }
+
+    void Value(bool& value);
+    void Value(std::string& word);
+
+    template <Numeric T, std::size_t Extent>
+    void Numbers(std::span<T, Extent> values)
+    {
+        if (m_failed)
+            return;
+        const auto count = static_cast<u32>(values.size());
+        if (m_file)
+            m_failed = m_file->DoData(values.data(), count) != count;
+        else
+            for (T& value : values)
+                *m_in >> value;
+    }
+
+    void Space(std::string_view space)
+    {
+        if (m_out)
+            *m_out << space;
+    }
+
+    void Text(const ZExpected& text)
+    {
+        Space(text.text);
+        if (m_in)
+            ExpectWords(text);
+    }
+
+    void ExpectWords(const ZExpected& words);
+    static ZExpected TakeUpToValue(ZExpected& layout);
+    static bool IsBlank(std::string_view text);
+
+    ZTextReader* m_in = nullptr;
+    ZTextWriter* m_out = nullptr;
+    ZFileIO* m_file = nullptr;
+    u32 m_version = kFormatVersion;
+    bool m_failed = false;
+};
+
+/// A 32-bit count, held against the bytes left when it is read. The sizes are the least that one item takes.
+struct Count
+{
+    u32& count;
+    u32 bytesEach = 1;
+    u32 tokensEach = 1;
+
+    void Fields(ZFieldIO& io) const { io.DoCount(count, bytesEach, tokensEach); }
+};
+
+/// The `Count` of an array's elements. Reading it sizes the array.
+template <class T>
+class SizeOf
+{
+public:
+    explicit SizeOf(ZArray<T>& array) : m_array(array) {}
+
+    void Fields(ZFieldIO& io) const
+    {
+        u32 count = m_array.Size();
+        if constexpr (Numeric<T>)
+            io.DoCount(count, kBinarySize<T>, kNumComponents<T>);
+        else
+            io.DoCount(count, 1, 1);
+        m_array.Resize(count);
+    }
+
+private:
+    ZArray<T>& m_array;
+};
+
+/// A string that text shows between double quotes, so that it may hold blanks.
+struct Quoted
+{
+    std::string& text;
+
+    void Fields(ZFieldIO& io) const;
+};
+
+/// An index that text shows with a sign, so that "none" is -1.
+struct Signed
+{
+    u32& index;
+
+    void Fields(ZFieldIO& io) const;
+};
+
+/// A colour whose alpha does not travel.
+struct Rgb
+{
+    ZColour& colour;
+
+    void Fields(ZFieldIO& io) const { io.Format("% % %", colour.r, colour.g, colour.b); }
+};
+
+/// One row of a word table.
+struct ZCodeWord
+{
+    u32 code = 0;
+    std::string_view word;
+};
+
+/// A 32-bit code that text shows as a word of a table. A code without a word is written as the table's first.
+/// Words are compared exactly; one that is not in the table leaves the code as it is and goes to `unknownWord`.
+struct Worded
+{
+    u32& code;
+    std::span<const ZCodeWord> table;
+    std::string* unknownWord = nullptr;
+
+    void Fields(ZFieldIO& io) const;
+};
+
+/// A matrix as the four lines that follow its keyword.
+struct MatrixRows
+{
+    ZMatrix& matrix;
+
+    void Fields(ZFieldIO& io) const;
+};
+
+template <class T>
+void ZFieldIO::Array(ZArray<T>& array)
+{
+    Values(SizeOf(array));
+    Each("%", array);
+}
+
+} // namespace ZVK

@@ -1,0 +1,61 @@
+#include <ZVK/nodes/deformer/Deformer.h>
+
+#include <ZVK/io/FieldIO.h>
+#include <ZVK/model/Property.h>
+
+namespace ZVK
+{
+
+bool ZDeformer::SetAffected(const ZBase* geometry)
+{
+    if (!geometry || !geometry->GetFn(TypeId::kGeometry) || m_affected.Contains(geometry->GetId()))
+        return false;
+    m_affected.Append(geometry->GetId());
+    return true;
+}
+
+bool ZDeformer::NodeDeath(u32 id)
+{
+    m_affected.RemoveFirst(id);
+    return !m_affected.Empty() && ZBase::NodeDeath(id);
+}
+
+void ZDeformer::Fields(ZFieldIO& io)
+{
+    ZBase::Fields(io);
+    io.Format("\taffected % ", SizeOf(m_affected));
+    io.Joined(m_affected);
+    io.Format("\n");
+    if (io.Since(4))
+        io.Field("envelope_weight", m_envelopeWeight);
+}
+
+namespace
+{
+
+ZArray<ZBase*> GetAllAffected(const ZDeformer& deformer)
+{
+    ZArray<ZBase*> nodes;
+    for (u32 i = 0; i < deformer.GetNumAffected(); ++i)
+        nodes.Append(deformer.GetAffected(i));
+    return nodes;
+}
+
+void SetAllAffected(ZDeformer& deformer, const ZArray<ZBase*>& nodes)
+{
+    while (deformer.GetNumAffected() > 0)
+        deformer.RemoveAffected(deformer.GetNumAffected() - 1);
+    for (const ZBase* node : nodes)
+        deformer.SetAffected(node);
+}
+
+} // namespace
+
+// clang-format off
+const ZPropertyAccessor ZDeformerPropertyAccessor{ZDeformer::kType, ZRootPropertyAccessor, {
+    Property<&GetAllAffected, &SetAllAffected>(1, "affected", kNoFlags, TypeId::kGeometry),
+    Property<&ZDeformer::GetEnvelopeWeight, &ZDeformer::SetEnvelopeWeight>(2, "envelope_weight", kAnimatable),
+}};
+// clang-format on
+
+} // namespace ZVK

@@ -1,0 +1,81 @@
+#include <ZVK/nodes/geometry/Geometry.h>
+
+#include <ZVK/io/FieldIO.h>
+#include <ZVK/model/Model.h>
+#include <ZVK/model/Property.h>
+#include <ZVK/nodes/deformer/Deformer.h>
+
+namespace ZVK
+{
+
+bool ZGeometry::GetDeformerQueue(ZArray<ZDeformer*>& out) const
+{
+    for (ZDeformer* deformer : Resolve<ZDeformer>(m_deformerQueue))
+        out.Append(deformer);
+    return !out.Empty();
+}
+
+bool ZGeometry::SetDeformerQueue(const ZArray<ZDeformer*>& deformers)
+{
+    m_deformerQueue.Get() = IdsOf(deformers);
+    return true;
+}
+
+void ZGeometry::PreDelete(std::set<u32>& ids)
+{
+    ZShape::PreDelete(ids);
+    if (GetModel()->GetDeleteFlags().Test(kDeleteDeformers))
+        for (const ZDeformer* deformer : Resolve<ZDeformer>(m_deformerQueue))
+            if (deformer->GetNumAffected() <= 1)
+                ids.insert(deformer->GetId());
+}
+
+bool ZGeometry::NodeDeath(u32 id)
+{
+    return m_deformerQueue.RemoveFirst(id) || ZShape::NodeDeath(id);
+}
+
+void ZGeometry::CopyLinks(const ZBase& source)
+{
+    if (!GetModel()->GetCopyFlags().Test(kCopyDeformers))
+        return;
+    m_deformerQueue.Clear();
+    for (const ZDeformer* deformer : Resolve<ZDeformer>(static_cast<const ZGeometry&>(source).m_deformerQueue))
+        if (ZDeformer* const clone = NodeCast<ZDeformer>(deformer->Clone()))
+        {
+            clone->SetAffected(this);
+            m_deformerQueue.Append(clone->GetId());
+        }
+}
+
+void ZGeometry::Fields(ZFieldIO& io)
+{
+    ZShape::Fields(io);
+    if (io.IsText() && !io.Since(4) && GetApiType() == TypeId::kParticleShape)
+        return;
+
+    io.Field("points", SizeOf(m_points));
+    const bool hadCount = io.IsGood();
+    io.Each("\t\t%\n", m_points);
+    if (io.GetReader() && hadCount && !io.IsGood())
+        io.Fail("UnExpected file-IO error");
+
+    ZArray<u32> none;
+    ZArray<u32>& queue = io.IsReading() || GetModel()->GetSaveFlags().Test(kSaveDeformers) ? m_deformerQueue : none;
+    io.Format("\tdeformer_queue %", SizeOf(queue));
+    io.Each(" %", queue);
+    io.Format("\n");
+
+    if (io.IsBinary() || io.Since(4))
+        io.Field("intermediate_object", m_intermediateObject);
+}
+
+// clang-format off
+const ZPropertyAccessor ZGeometryPropertyAccessor{ZGeometry::kType, ZShapePropertyAccessor, {
+    Property<&ZGeometry::GetPoints, &ZGeometry::SetPoints>(1, "points", kAnimatable | kList),
+    Property<&ZGeometry::GetDeformerQueue, &ZGeometry::SetDeformerQueue>(2, "deformer_queue", kList, TypeId::kDeformer),
+    Property<&ZGeometry::GetIntermediateObject, &ZGeometry::SetIntermediateObject>(3, "intermediate_object"),
+}};
+// clang-format on
+
+} // namespace ZVK

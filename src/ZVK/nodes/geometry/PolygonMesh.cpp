@@ -1,0 +1,221 @@
+#include <ZVK/nodes/geometry/PolygonMesh.h>
+
+#include <ZVK/io/FieldIO.h>
+
+#include <numeric>
+
+namespace ZVK
+{
+namespace
+{
+
+constexpr u32 kLeastCorners = 3;
+
+constexpr ZCodeWord kUsageWords[] = {
+    {kUsageNone, "kNone"},         {kUsageVertex, "kVertex"},      {kUsageFogCoord, "kFogCoord"},
+    {kUsageTexCoord, "kTexCoord"}, {kUsageColour, "kColour"},      {kUsageNormal, "kNormal"},
+    {kUsageBiNormal, "kBiNormal"}, {kUsageBiNormal, "kBiTangent"}, {kUsageTangent, "kTangent"},
+    {kUsageTBN, "kTBN"},
+};
+
+bool AreAllPolygons(const ZArray<u32>& counts)
+{
+    return std::ranges::all_of(counts, [](u32 count) { return count >= kLeastCorners; });
+}
+
+/// A count that no array could hold stays one.
+u32 Saturated(u64 count)
+{
+    return static_cast<u32>(std::min<u64>(count, std::numeric_limits<u32>::max()));
+}
+
+u32 SumOf(const ZArray<u32>& counts)
+{
+    return Saturated(std::accumulate(counts.begin(), counts.end(), u64{0}));
+}
+
+/// Values that a binary file promises without holding them would all be spelt out by a text save.
+void CheckImplied(ZFieldIO& io, u64 count)
+{
+    if (io.IsBinary() && io.IsReading() && io.IsGood() && !CheckCount(count, 1, io.GetFile()->GetEnd()))
+        io.Fail();
+}
+
+} // namespace
+
+ZVertexSet::ZVertexSet(std::string name, u32 numElements, u32 elementSize, u32 usage)
+    : m_name(std::move(name)), m_usage(usage), m_elementSize(elementSize), m_numElements(numElements)
+{
+    m_elements.Resize(Saturated(u64{numElements} * elementSize));
+}
+
+void ZVertexSet::Fields(ZFieldIO& io)
+{
+    io.Format("\tVERTEX_SET %\n\t{\n", Quoted{m_name});
+    io.Format("\t\tnum_elements %\n", m_numElements);
+    io.Format("\t\telement_size %\n", m_elementSize);
+    io.Format("\t\tusage %\n", Worded{m_usage, kUsageWords});
+    io.Format("\t\tindex_set %\n", Quoted{m_indexSet});
+    io.Format("\t\telements\n");
+    io.IsText() ? TextElements(io) : BinaryElements(io);
+    io.Format("\t}\n");
+}
+
+void ZVertexSet::TextElements(ZFieldIO& io)
+{
+    if (ZTextWriter* out = io.GetWriter())
+    {
+        const float* next = m_elements.begin();
+        for (u32 element = 0; element < m_numElements; ++element)
+        {
+            *out << "\t\t\t";
+            for (u32 i = 0; i < m_elementSize; ++i)
+                *out << *next++ << ' ';
+            *out << '\n';
+        }
+    }
+    else if (io.CheckCount(u64{m_numElements} * std::max(m_elementSize, 1u), sizeof(float), 1))
+    {
+        m_elements.Resize(m_numElements * m_elementSize);
+        io.Each("%", m_elements);
+    }
+}
+
+void ZVertexSet::BinaryElements(ZFieldIO& io)
+{
+    io.Array(m_elements);
+    CheckImplied(io, m_numElements);
+    if (m_elements.Size() != u64{m_numElements} * m_elementSize)
+        io.Fail("Vertex set \"" + m_name + "\" does not hold the elements that it counts");
+}
+
+bool ZPolygonMesh::SetPolyCounts(const ZArray<u32>& counts)
+{
+    if (!AreAllPolygons(counts))
+        return false;
+    m_polyCounts = counts;
+    m_totalCorners = SumOf(counts);
+    return true;
+}
+
+ZIndexSet* ZPolygonMesh::FindIndexSet(const std::string& name)
+{
+    for (auto& set : m_indexSets)
+        if (set->name == name)
+            return &*set;
+    return nullptr;
+}
+
+ZIndexSet* ZPolygonMesh::GetOrCreateIndexSet(const std::string& name)
+{
+    if (ZIndexSet* const existing = FindIndexSet(name))
+        return existing;
+    ZIndexSet set{name, {}};
+    set.indices.Resize(m_totalCorners);
+    return &*m_indexSets.Append(std::move(set));
+}
+
+bool ZPolygonMesh::SetPointIndexSet(const std::string& name)
+{
+    m_pointIndexSet.reset();
+    for (u32 i = 0; i < m_indexSets.Size() && !m_pointIndexSet; ++i)
+        if (m_indexSets[i]->name == name)
+            m_pointIndexSet = i;
+    return m_pointIndexSet.has_value();
+}
+
+ZVertexSet* ZPolygonMesh::FindVertexSet(const std::string& name)
+{
+    for (auto& set : m_vertexSets)
+        if (set->GetName() == name)
+            return &*set;
+    return nullptr;
+}
+
+bool ZPolygonMesh::AcceptsUvSet(const std::string& name) const
+{
+    return std::ranges::any_of(m_vertexSets, [&name](const auto& set) { return set->GetName() == name; });
+}
+
+ZVertexSet* ZPolygonMesh::CreateVertexSet(const std::string& name, u32 numElements, u32 elementSize, u32 usage)
+{
+    return &*m_vertexSets.Append(ZVertexSet(name, numElements, elementSize, usage));
+}
+
+void ZPolygonMesh::Clear()
+{
+    m_indexSets.Clear();
+    m_vertexSets.Clear();
+    m_pointIndexSet.reset();
+    SetPoints({});
+    SetPolyCounts({});
+}
+
+void ZPolygonMesh::Fields(ZFieldIO& io)
+{
+    ZGeometry::Fields(io);
+
+    const char* const none = io.IsText() ? "none" : "";
+    std::string pointIndexSet = m_pointIndexSet ? GetPointIndexSet()->name : none;
+    io.Field("point_index_set", Quoted{pointIndexSet});
+    PolyCountFields(io);
+    IndexSetFields(io);
+    if (io.IsReading())
+        SetPointIndexSet(pointIndexSet);
+
+    // Of index sets that share the name, text means the last.
+    for (u32 i = 0; io.GetReader() && i < m_indexSets.Size(); ++i)
+        if (m_indexSets[i]->name == pointIndexSet)
+            m_pointIndexSet = i;
+
+    io.Field("num_vertex_sets", SizeOf(m_vertexSets));
+    for (auto& set : m_vertexSets)
+        io.Values(*set);
+}
+
+void ZPolygonMesh::PolyCountFields(ZFieldIO& io)
+{
+    io.Format("\tPOLY_COUNTS %\n\t{\n", SizeOf(m_polyCounts));
+    io.Each("\t\t%\n", m_polyCounts);
+    if (io.IsReading())
+    {
+        m_totalCorners = SumOf(m_polyCounts);
+        if (!AreAllPolygons(m_polyCounts))
+            io.Fail("Poly count data contains a poly with less than 3 sides!");
+    }
+    io.Format("\t}\n");
+}
+
+void ZPolygonMesh::IndexSetFields(ZFieldIO& io)
+{
+    io.Field("num_index_sets", SizeOf(m_indexSets));
+    for (auto& set : m_indexSets)
+    {
+        io.Format("\tINDEX_SET %\n\t{\n", Quoted{set->name});
+        io.IsText() ? TextIndices(io, set->indices) : io.Array(set->indices);
+        io.Format("\t}\n");
+    }
+    CheckImplied(io, u64{m_totalCorners} * m_indexSets.Size());
+}
+
+void ZPolygonMesh::TextIndices(ZFieldIO& io, ZArray<u32>& indices) const
+{
+    if (ZTextWriter* out = io.GetWriter())
+    {
+        u32 corner = 0;
+        for (const u32 count : m_polyCounts)
+        {
+            *out << "\t\t";
+            for (u32 i = 0; i < count; ++i)
+                *out << static_cast<i32>(indices.ValueAt(corner++)) << ' ';
+            *out << '\n';
+        }
+    }
+    else if (io.CheckCount(m_totalCorners, sizeof(u32), 1))
+    {
+        indices.Resize(m_totalCorners);
+        io.Each("%", indices);
+    }
+}
+
+} // namespace ZVK
