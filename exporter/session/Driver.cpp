@@ -5,6 +5,7 @@
 #include "session/ExportSession.h"
 #include "session/OutputFiles.h"
 #include "session/Version.h"
+#include "support/Graph.h"
 #include "support/Messages.h"
 #include "writers/CustomNodes.h"
 #include "writers/Declarations.h"
@@ -27,6 +28,31 @@ std::string ApplicationName()
     MString version;
     MGlobal::executeCommand("about -v", version);
     return "maya" + ToString(version);
+}
+
+/// Collection does not look up the definition of every node that is written, least of all for a selection, and a reader
+/// drops a chunk whose keyword is not declared.
+std::set<const NewNodeDef*> DefinitionsToDeclare(const ExportContext& context)
+{
+    const std::pair<NodeBase, std::vector<MObject>> candidates[] = {
+        {NodeBase::kShader, context.CollectCustomNodes()},
+        {NodeBase::kMaterial, context.CollectMaterials()},
+        {NodeBase::kShape, context.CollectTextures()},
+        {NodeBase::kShape, context.CollectGeometry()},
+        {NodeBase::kTransform, context.CollectTransforms()},
+        {NodeBase::kDeformer, context.CollectDeformers()},
+        {NodeBase::kNone, SceneNodes()},
+    };
+    std::set<const NewNodeDef*> definitions = context.GetUsedNewNodeDefs();
+    for (const auto& [base, nodes] : candidates)
+    {
+        for (const MObject& node : nodes)
+        {
+            if (const NewNodeDef* def = FindNewNodeDef(node, base))
+                definitions.insert(def);
+        }
+    }
+    return definitions;
 }
 
 } // namespace
@@ -52,7 +78,7 @@ bool ExportSession::WriteChunks(ExportStream& out, const std::string& sidePath)
 {
     out << "|ZVK_00" << m_options.version << "A#MAYA#" << GetShortVersionString() << "|\n";
     WriteInfoChunk(out, sidePath);
-    WriteCustomNodeDecls(out, m_context.GetUsedNewNodeDefs());
+    WriteCustomNodeDecls(out, DefinitionsToDeclare(m_context));
     if (!WriteShading(out, sidePath) || !WriteAtRest(out) || !WriteRelations(out))
         return false;
     MGlobal::viewFrame(0.0);

@@ -11,8 +11,8 @@ namespace host::mel
 namespace
 {
 
-constexpr int kFloatDigits = 10;
-constexpr std::size_t kMaxFloatLength = 24;
+constexpr int kDigits = 10; ///< enough for every int
+constexpr std::size_t kMaxNumberLength = 24;
 
 template <class T>
 std::optional<T> ParseWhole(std::string_view text)
@@ -68,7 +68,7 @@ Value Value::Array(Scalar scalar, std::vector<Value> elements)
         element = element.As({scalar});
     Value array;
     array.m_type = {scalar, true};
-    array.m_data = std::make_shared<std::vector<Value>>(std::move(elements));
+    array.m_elements = std::make_shared<std::vector<Value>>(std::move(elements));
     return array;
 }
 
@@ -106,31 +106,26 @@ int Value::ToInt() const
 double Value::ToFloat() const
 {
     RequireScalar();
-    if (const auto* text = std::get_if<std::string>(&m_data))
-    {
-        double value = 0;
-        std::from_chars(text->data(), text->data() + text->size(), value);
-        return value;
-    }
-    return m_type.scalar == Scalar::kInt ? std::get<int>(m_data) : std::get<double>(m_data);
+    double value = m_number;
+    if (m_type.scalar == Scalar::kString)
+        std::from_chars(m_text.data(), m_text.data() + m_text.size(), value);
+    return value;
 }
 
 std::string Value::ToString() const
 {
     RequireScalar();
-    if (const auto* real = std::get_if<double>(&m_data))
-    {
-        char text[kMaxFloatLength];
-        return {text, std::to_chars(text, text + kMaxFloatLength, *real, std::chars_format::general, kFloatDigits).ptr};
-    }
-    return m_type.scalar == Scalar::kInt ? std::to_string(std::get<int>(m_data)) : std::get<std::string>(m_data);
+    if (m_type.scalar == Scalar::kString)
+        return m_text;
+    char text[kMaxNumberLength];
+    return {text, std::to_chars(text, std::end(text), m_number, std::chars_format::general, kDigits).ptr};
 }
 
 std::vector<Value>& Value::Elements() const
 {
     if (!m_type.isArray)
         throw Error("The value is not an array.");
-    return *std::get<SharedElements>(m_data);
+    return *m_elements;
 }
 
 Value Value::As(Type type) const

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace host::mel
@@ -40,9 +39,9 @@ class Value
 {
 public:
     Value() = default;
-    Value(int value) : m_type{Scalar::kInt}, m_data(value) {}
-    Value(double value) : m_type{Scalar::kFloat}, m_data(value) {}
-    Value(std::string value) : m_type{Scalar::kString}, m_data(std::move(value)) {}
+    Value(int value) : m_type{Scalar::kInt}, m_number(value) {}
+    Value(double value) : m_type{Scalar::kFloat}, m_number(value) {}
+    Value(std::string value) : m_type{Scalar::kString}, m_text(std::move(value)) {}
 
     /// An array of the elements, each converted to the scalar type.
     static Value Array(Scalar scalar, std::vector<Value> elements);
@@ -67,12 +66,12 @@ public:
     Value As(Type type) const;
 
 private:
-    using SharedElements = std::shared_ptr<std::vector<Value>>;
-
     void RequireScalar() const;
 
     Type m_type;
-    std::variant<int, double, std::string, SharedElements> m_data;
+    double m_number = 0; ///< an int or a float
+    std::string m_text;
+    std::shared_ptr<std::vector<Value>> m_elements;
 };
 
 /// The values with each array replaced by its elements.

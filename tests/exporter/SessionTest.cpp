@@ -148,11 +148,6 @@ protected:
         Connect(melt["shapeOut"], blob["shapeIn"]);
         AddNode("rules", "rules1");
     }
-
-    std::string IdOf(const std::string& keyword, const std::string& name) const
-    {
-        return Field(Chunk(keyword, name), "id");
-    }
 };
 
 TEST_F(Studio, EachStageWritesTheCustomNodesOfItsCategory)
@@ -170,6 +165,8 @@ TEST_F(Studio, EachStageWritesTheCustomNodesOfItsCategory)
                                             "LOCATOR markShape", "MELT melt1", "RULES rules1"};
     std::erase_if(heads, [&](const std::string& head) { return std::ranges::count(order, head) == 0; });
     EXPECT_EQ(heads, order);
+    for (const char* header : {"GLOW", "BLOB", "MELT", "RULES"})
+        EXPECT_THAT(Text(), HasSubstr("\theader " + std::string(header) + '\n'));
     EXPECT_THAT(Chunk("BLOB", "blobShape"),
                 EndsWith("\tpoints 2\n\t\t1 2 3\n\t\t4 5 6.5\n\tdeformer_queue 0\n\tintermediate_object 0\n}\n"));
 
@@ -178,6 +175,14 @@ TEST_F(Studio, EachStageWritesTheCustomNodesOfItsCategory)
     ExportSelection("-shaders=0;-zvk_version=3");
     EXPECT_EQ(Chunk("GLOW", "glow1"), "");
     EXPECT_THAT(Chunk("BLOB", "blobShape"), EndsWith("\tpoints 0\n}\n"));
+}
+
+TEST_F(Studio, FailsWhenTheSceneCannotBeWalked)
+{
+    Mel("zvkInit");
+    FailCall("MItDependencyNodes");
+    EXPECT_FALSE(SaveFromMel());
+    EXPECT_THAT(Errors(), ElementsAre("Could not iterate through scene\n"));
 }
 
 TEST_F(Studio, ACustomDeformerBeginsAsEveryDeformerDoesAndListsItsShapesPlugByPlug)
