@@ -8,9 +8,13 @@
 #include "support/Messages.h"
 
 #include <maya/MFnDependencyNode.h>
+#include <maya/MFnDoubleArrayData.h>
+#include <maya/MFnIntArrayData.h>
 #include <maya/MFnMatrixData.h>
+#include <maya/MFnPointArrayData.h>
 #include <maya/MFnStringArrayData.h>
 #include <maya/MFnTypedAttribute.h>
+#include <maya/MFnVectorArrayData.h>
 #include <maya/MMatrix.h>
 #include <maya/MStringArray.h>
 
@@ -48,16 +52,34 @@ void AppendWord(std::string& line, const std::string& word)
     line += word;
 }
 
+std::string TextOf(const MString& text)
+{
+    return QuoteString(text.asChar());
+}
+
+std::string TextOf(int value)
+{
+    return NumberToString(value);
+}
+
+/// The format holds no doubles.
+std::string TextOf(double value)
+{
+    return NumberToString(static_cast<float>(value));
+}
+
+template <class Point>
+    requires std::same_as<Point, MPoint> || std::same_as<Point, MVector>
+std::string TextOf(const Point& point)
+{
+    return TextOf(point.x) + ' ' + TextOf(point.y) + ' ' + TextOf(point.z);
+}
+
 template <class T>
 ValueText ReadScalar(const MPlug& plug)
 {
     T value{};
-    if (!Check(plug.getValue(value)))
-        return std::nullopt;
-    if constexpr (std::same_as<T, MString>)
-        return QuoteString(value.asChar());
-    else
-        return NumberToString(+value);
+    return Check(plug.getValue(value)) ? ValueText(TextOf(value)) : std::nullopt;
 }
 
 template <class T, unsigned kNumChildren>
@@ -82,7 +104,7 @@ std::string MatrixText(const MMatrix& matrix)
     for (unsigned row = 0; row < 4; ++row)
     {
         for (unsigned column = 0; column < 4; ++column)
-            AppendWord(line, NumberToString(static_cast<float>(matrix(row, column))));
+            AppendWord(line, TextOf(matrix(row, column)));
     }
     return line;
 }
@@ -163,11 +185,6 @@ ValueText ReadElements(const std::vector<MPlug>& plugs, AttrType type)
     return VectorText(elements);
 }
 
-std::string ElementText(const MString& text)
-{
-    return QuoteString(text.asChar());
-}
-
 /// An array that is one value of a plug, rather than a plug for each element. It is empty until it is first set.
 template <class FnArrayData>
 ValueText ReadArrayData(const MPlug& plug)
@@ -185,7 +202,7 @@ ValueText ReadArrayData(const MPlug& plug)
     const auto array = arrayFn.array(&status);
     std::vector<std::string> elements(array.length());
     for (unsigned i = 0; i < elements.size(); ++i)
-        elements[i] = ElementText(array[i]);
+        elements[i] = TextOf(array[i]);
     return Check(status) ? ValueText(VectorText(elements)) : std::nullopt;
 }
 
@@ -198,6 +215,10 @@ struct ArrayData
 
 constexpr ArrayData kArrayData[] = {
     {MFnData::kStringArray, VectorOf(AttrType::kString), ReadArrayData<MFnStringArrayData>},
+    {MFnData::kDoubleArray, VectorOf(AttrType::kFloat), ReadArrayData<MFnDoubleArrayData>},
+    {MFnData::kIntArray, VectorOf(AttrType::kInt), ReadArrayData<MFnIntArrayData>},
+    {MFnData::kPointArray, VectorOf(AttrType::kFloat3), ReadArrayData<MFnPointArrayData>},
+    {MFnData::kVectorArray, VectorOf(AttrType::kFloat3), ReadArrayData<MFnVectorArrayData>},
 };
 
 const ArrayData* FindArrayData(const MPlug& plug, AttrType type)

@@ -1,9 +1,13 @@
 #include <host/Call.h>
 #include <maya/MFnCompoundAttribute.h>
+#include <maya/MFnDoubleArrayData.h>
+#include <maya/MFnIntArrayData.h>
 #include <maya/MFnMatrixData.h>
 #include <maya/MFnNumericAttribute.h>
+#include <maya/MFnPointArrayData.h>
 #include <maya/MFnStringArrayData.h>
 #include <maya/MFnTypedAttribute.h>
+#include <maya/MFnVectorArrayData.h>
 
 using namespace host;
 
@@ -97,4 +101,24 @@ const MMatrix& MFnMatrixData::matrix(MStatus* status) const
 MStringArray MFnStringArrayData::array(MStatus* status) const
 {
     return ValueOf<MStringArray>("MFnStringArrayData::array", *this, status);
+}
+
+MDoubleArray MFnDoubleArrayData::array(MStatus* status) const
+{
+    return ValueOf<MDoubleArray>("MFnDoubleArrayData::array", *this, status);
+}
+
+MIntArray MFnIntArrayData::array(MStatus* status) const
+{
+    return ValueOf<MIntArray>("MFnIntArrayData::array", *this, status);
+}
+
+MPointArray MFnPointArrayData::array(MStatus* status) const
+{
+    return ValueOf<MPointArray>("MFnPointArrayData::array", *this, status);
+}
+
+MVectorArray MFnVectorArrayData::array(MStatus* status) const
+{
+    return ValueOf<MVectorArray>("MFnVectorArrayData::array", *this, status);
 }

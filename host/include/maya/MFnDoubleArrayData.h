@@ -1,0 +1,17 @@
+#pragma once
+
+#include <maya/MFnData.h>
+#include <maya/MDoubleArray.h>
+
+/// The numbers in a plug.
+class MFnDoubleArrayData : public MFnData
+{
+public:
+    MFnDoubleArrayData() { Serve("MFnDoubleArrayData", MFn::kDoubleArrayData); }
+    MFnDoubleArrayData(const MObject& object, MStatus* status = nullptr) : MFnDoubleArrayData()
+    {
+        Attach(object, status);
+    }
+
+    MDoubleArray array(MStatus* status = nullptr) const;
+};
