@@ -3,6 +3,9 @@
 #include "scene/ExportOptions.h"
 #include "support/Messages.h"
 
+#include <ZVK/model/TypeRegistry.h>
+#include <ZVK/support/Logger.h>
+
 #include <algorithm>
 
 namespace ZVK
@@ -99,10 +102,25 @@ constexpr BuiltInChunk kBuiltInChunks[] = {
     {"RENDER_LAYER", {"renderLayer", "kRenderLayer"}},
 };
 
+std::set<std::string> ListReservedKeywords()
+{
+    const bool wasRegistered = ZTypeRegistry::Get() != nullptr;
+    if (!wasRegistered)
+        RegisterTypes(GetLogger());
+
+    std::set<std::string> keywords = {"INFO", "NEW_NODE", "INHERITED_NODE"};
+    for (const auto& type : ZTypeRegistry::Get()->GetTypes())
+        keywords.insert(type->GetChunkName());
+
+    if (!wasRegistered)
+        UnregisterTypes();
+    return keywords;
+}
+
 bool IsReserved(const std::string& header)
 {
-    return header == "INFO" || header == "NEW_NODE" || header == "INHERITED_NODE" ||
-           std::ranges::count(kBuiltInChunks, header, &BuiltInChunk::keyword) > 0;
+    static const std::set<std::string> reserved = ListReservedKeywords();
+    return reserved.contains(header);
 }
 
 bool IsOneWord(const std::string& text)

@@ -69,8 +69,7 @@ std::string TextOf(double value)
 }
 
 template <class Point>
-    requires std::same_as<Point, MPoint> || std::same_as<Point, MVector>
-std::string TextOf(const Point& point)
+requires std::same_as<Point, MPoint> || std::same_as<Point, MVector> std::string TextOf(const Point& point)
 {
     return TextOf(point.x) + ' ' + TextOf(point.y) + ' ' + TextOf(point.z);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <maya/MFnData.h>
 #include <maya/MDoubleArray.h>
+#include <maya/MFnData.h>
 
 /// The numbers in a plug.
 class MFnDoubleArrayData : public MFnData

@@ -8,10 +8,7 @@ class MFnIntArrayData : public MFnData
 {
 public:
     MFnIntArrayData() { Serve("MFnIntArrayData", MFn::kIntArrayData); }
-    MFnIntArrayData(const MObject& object, MStatus* status = nullptr) : MFnIntArrayData()
-    {
-        Attach(object, status);
-    }
+    MFnIntArrayData(const MObject& object, MStatus* status = nullptr) : MFnIntArrayData() { Attach(object, status); }
 
     MIntArray array(MStatus* status = nullptr) const;
 };

@@ -107,7 +107,8 @@ TEST_F(AnimatedNodes, OnlyAnEmitterOfParticlesHasARecord)
     EXPECT_THAT(context.GetTransformAnimatedNodes(), IsEmpty());
 
     Connect(emitter["message"], AddShape("particle", "dust").Add(attr::Message("from"))["from"]);
-    EXPECT_THAT(Names(TransformRecord(emitter)), EndsWith("max_distance min_distance direction spread particle_color "));
+    EXPECT_THAT(Names(TransformRecord(emitter)),
+                EndsWith("max_distance min_distance direction spread particle_color "));
 }
 
 TEST_F(AnimatedNodes, WeightsAfterAGapAreReadFromThePlugsThatDriveThem)

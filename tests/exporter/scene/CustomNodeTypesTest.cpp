@@ -89,7 +89,8 @@ TEST_F(LuaTypes, ADescriptorServesItsOwnTypeAndKind)
     GetPluginNodeDescriptors() = {&descriptor};
     EXPECT_TRUE(IsPluginNodeKind2(joint));
     EXPECT_FALSE(IsPluginNodeKind1(joint) || IsPluginNodeKind2(group));
-    EXPECT_EQ(Written([&](ExportStream& out) { EXPECT_TRUE(ExportPluginNode(out, joint) && !ExportPluginNode(out, group)); }),
-              "written\n");
+    EXPECT_EQ(
+        Written([&](ExportStream& out) { EXPECT_TRUE(ExportPluginNode(out, joint) && !ExportPluginNode(out, group)); }),
+        "written\n");
     GetPluginNodeDescriptors().clear();
 }

@@ -69,8 +69,8 @@ TEST_F(NodeChunks, AnInheritedTypeIsDeclaredOverTheBodyThatIsWritten)
     Lua(R"(InheritedNode{_type="kMesh", _header="A"} InheritedNode{_type="joint", _header="B"}
            InheritedNode{_type="renderBox", _header="C"} InheritedNode{_type="skinCluster", _header="D"}
            InheritedNode{_type="nurbsCurve", _header="E"})");
-    const std::string rest = Inherited("JOINT", "B") + Inherited("VOLUME_BOX", "C") + Inherited("SKIN", "D") +
-                             Inherited("NURBS_CURVE", "E");
+    const std::string rest =
+        Inherited("JOINT", "B") + Inherited("VOLUME_BOX", "C") + Inherited("SKIN", "D") + Inherited("NURBS_CURVE", "E");
     EXPECT_EQ(Declarations(), Inherited("POLYGON_MESH", "A") + rest);
     options.version = 3;
     EXPECT_EQ(Declarations(), Inherited("MESH", "A") + rest);
@@ -84,11 +84,11 @@ TEST_F(NodeChunks, AnInheritedTypeIsDeclaredOverTheBodyThatIsWritten)
 TEST_F(NodeChunks, AnInheritedTypeThatCouldNotBeReadIsLeftUndeclared)
 {
     Lua(R"(InheritedNode{_type="unheardOf", _header="ODD"} InheritedNode{_type="locator", _header="MARK"}
-           InheritedNode{_type="joint", _header="COLLISION_BOX"} InheritedNode{_type="camera", _header="TWO WORDS"}
+           InheritedNode{_type="joint", _header="HW_SHADER"} InheritedNode{_type="camera", _header="TWO WORDS"}
            InheritedNode{_type="transform", _header="MARK"} InheritedNode{_type="mesh", _header="INFO"})");
 
     EXPECT_EQ(Declarations(), Inherited("LOCATOR", "MARK"));
-    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("unheardOf"), HasSubstr("COLLISION_BOX"), HasSubstr("TWO WORDS"),
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("unheardOf"), HasSubstr("HW_SHADER"), HasSubstr("TWO WORDS"),
                                         HasSubstr("transform"), HasSubstr("INFO")));
     EXPECT_THAT(Chunk(AddJoint("joint"), "JOINT"), StartsWith("JOINT joint\n"));
     EXPECT_THAT(Chunk(AddTransform("group"), "BONE"), StartsWith("BONE group\n"));
@@ -136,24 +136,24 @@ TEST_F(NodeChunks, DynamicAttributesAreWrittenByTheirKind)
     node.Add(attr::Int("ids").Array()).Set("ids[0]", 4).Set("ids[9]", 5).Add(attr::Message("links").Array());
     node.Add(attr::String("tags").Array()).Set("tags[0]", "x");
     node.Add(attr::Typed("words", "", MFnData::kStringArray)).Set("words", MakeData(MFn::kStringArrayData, words));
-    node.Add(attr::Typed("weights", "", MFnData::kDoubleArray)).Set("weights", MakeData(MFn::kDoubleArrayData, weights));
+    node.Add(attr::Typed("weights", "", MFnData::kDoubleArray))
+        .Set("weights", MakeData(MFn::kDoubleArrayData, weights));
     node.Add(attr::Typed("points", "", MFnData::kPointArray)).Set("points", MakeData(MFn::kPointArrayData, points));
     node.Add(attr::Typed("unset", "", MFnData::kIntArray));
 
     EXPECT_EQ(Extras(node), "");
     options.dynamicAttrs = true;
     EXPECT_EQ(Extras(AddTransform("plain")), "");
-    EXPECT_EQ(Extras(node),
-              Block("\t\ton bool 1\n\t\tmode int 2\n\t\treach float 0.25\n\t\tpath string \"C:\\\\new\"\n"
-                    "\t\tlink message \n\t\tpose matrix 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1\n"
-                    "\t\ttint colour 1 0.5 0\n\t\ttintR float 1\n\t\ttintG float 0.5\n\t\ttintB float 0\n"
-                    "\t\tquad int4 7 0 0 0\n\t\tq0 int 7\n\t\tq1 int 0\n\t\tq2 int 0\n\t\tq3 int 0\n"
-                    "\t\tids vector<int> 2\n\t\t{\n\t\t\t4\n\t\t\t5\n\t\t}\n\t\tlinks vector<message> 0\n"
-                    "\t\ttags vector<string> 1\n\t\t{\n\t\t\t\"x\"\n\t\t}\n"
-                    "\t\twords vector<string> 1\n\t\t{\n\t\t\t\"a b\"\n\t\t}\n"
-                    "\t\tweights vector<float> 1\n\t\t{\n\t\t\t0.5\n\t\t}\n"
-                    "\t\tpoints vector<float3> 1\n\t\t{\n\t\t\t1 2 3\n\t\t}\n"
-                    "\t\tunset vector<int> 0\n\t\t{\n\t\t}\n"));
+    EXPECT_EQ(Extras(node), Block("\t\ton bool 1\n\t\tmode int 2\n\t\treach float 0.25\n\t\tpath string \"C:\\\\new\"\n"
+                                  "\t\tlink message \n\t\tpose matrix 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1\n"
+                                  "\t\ttint colour 1 0.5 0\n\t\ttintR float 1\n\t\ttintG float 0.5\n\t\ttintB float 0\n"
+                                  "\t\tquad int4 7 0 0 0\n\t\tq0 int 7\n\t\tq1 int 0\n\t\tq2 int 0\n\t\tq3 int 0\n"
+                                  "\t\tids vector<int> 2\n\t\t{\n\t\t\t4\n\t\t\t5\n\t\t}\n\t\tlinks vector<message> 0\n"
+                                  "\t\ttags vector<string> 1\n\t\t{\n\t\t\t\"x\"\n\t\t}\n"
+                                  "\t\twords vector<string> 1\n\t\t{\n\t\t\t\"a b\"\n\t\t}\n"
+                                  "\t\tweights vector<float> 1\n\t\t{\n\t\t\t0.5\n\t\t}\n"
+                                  "\t\tpoints vector<float3> 1\n\t\t{\n\t\t\t1 2 3\n\t\t}\n"
+                                  "\t\tunset vector<int> 0\n\t\t{\n\t\t}\n"));
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
