@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <utility>
 
 namespace ZVK
 {
@@ -368,7 +369,7 @@ void SceneCollector::AddSurfaceShaders(const MObject& shape, const MObject& shad
 
 void SceneCollector::AddDefaultMaterial()
 {
-    if (m_contents.materials.contains(DefaultMaterialName()))
+    if (std::exchange(m_soughtDefaultMaterial, true))
         return;
     for (const MObject& material : SceneNodes(MFn::kLambert))
     {

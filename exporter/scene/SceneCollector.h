@@ -107,6 +107,7 @@ private:
     ExportContext::Contents& m_contents;
     const ExportOptions& m_options = GetExportOptions();
     std::map<Walk, NodeSet> m_begun;
+    bool m_soughtDefaultMaterial = false;
 };
 
 } // namespace ZVK
