@@ -71,7 +71,7 @@ bool ExportSession::ExportToFile(const std::string& path)
         ShowError("Could not write output file " + path);
         return false;
     }
-    return written;
+    return written && (m_options.ascii || ConvertToBinary(path));
 }
 
 bool ExportSession::WriteChunks(ExportStream& out, const std::string& sidePath)

@@ -2,6 +2,8 @@
 
 #include "support/Messages.h"
 
+#include <ZVK/ZVK.h>
+
 #include <maya/MGlobal.h>
 
 #include <filesystem>
@@ -31,6 +33,22 @@ std::string Shown()
 }
 
 } // namespace
+
+/// The library with its types registered, a model, and what was logged.
+struct ExportFixture::Library : ZLogger
+{
+    Library() { RegisterTypes(this); }
+    ~Library() override { UnregisterTypes(); }
+
+    void Log(u32 level, const std::string& text) override
+    {
+        if (level == kLogWarning || level == kLogError)
+            problems.push_back(text);
+    }
+
+    std::vector<std::string> problems;
+    ZModel model;
+};
 
 ExportFixture::ExportFixture()
     : m_folder(MakeTemporaryFolder()), m_output(PathOf("scene.zvk")), m_plugin(host::PluginBesideProgram("ZVKExport"))
@@ -137,6 +155,19 @@ std::string ExportFixture::Field(const std::string& chunk, const std::string& ke
     }
     const std::size_t start = found + opening.size();
     return chunk.substr(start, chunk.find('\n', start) - start);
+}
+
+ZModel& ExportFixture::Load()
+{
+    m_library.reset();
+    m_library = std::make_unique<Library>();
+    EXPECT_EQ(m_library->model.Load(m_output, true), LoadResult::kSuccess) << testing::PrintToString(Log());
+    return m_library->model;
+}
+
+const std::vector<std::string>& ExportFixture::Log() const
+{
+    return m_library->problems;
 }
 
 } // namespace ZVK

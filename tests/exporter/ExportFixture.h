@@ -12,12 +12,15 @@
 namespace ZVK
 {
 
+class ZModel;
+
 /// A fresh scene, the real module loaded into the stand-in, and a temporary folder that is also Maya's preferences
 /// folder. Build the scene with <host/Builder.h>, and read what was shown with `host::Errors` and `host::Warnings`:
 ///
 ///     host::AddShape("locator", "mark");
 ///     Export("-anim=0");
 ///     EXPECT_EQ(Chunk("LOCATOR", "markShape"), "LOCATOR markShape\n{\n\tid 2\n}\n");
+///     EXPECT_NE(Load().FindNode("markShape"), nullptr);
 ///
 /// The module has its own copy of the exporter's process-wide state, apart from the one linked into the tests.
 class ExportFixture : public testing::Test
@@ -56,10 +59,18 @@ protected:
     std::string Chunk(const std::string& keyword, const std::string& name = "") const;
     /// What follows the key and its blank on the chunk's first line that has it; expects that there is one.
     static std::string Field(const std::string& chunk, const std::string& key);
+    /// The file, in either form, as the library reads it. Expects success. The model lives until the next call.
+    ZModel& Load();
+    /// The warnings and errors that the library logged during the last `Load`.
+    const std::vector<std::string>& Log() const;
 
     std::string m_folder; ///< with its closing separator
     std::string m_output; ///< "scene.zvk" in the folder, unless the test changes it
     host::Plugin m_plugin;
+
+private:
+    struct Library;
+    std::unique_ptr<Library> m_library;
 };
 
 } // namespace ZVK

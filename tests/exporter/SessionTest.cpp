@@ -4,7 +4,7 @@
 
 #include "session/OutputFiles.h"
 
-#include <ZVK/support/System.h>
+#include <ZVK/ZVK.h>
 
 #include <maya/MAnimControl.h>
 
@@ -38,6 +38,8 @@ TEST_F(Driver, BeginsWithTheHeaderLineAndTheInfoChunk)
     Select({AddNode("file", "skin")});
     ExportSelection("-textures=0");
     EXPECT_EQ(Field(Chunk("INFO", "info"), "texture_file"), '"' + PathOf("scene.ztd") + '"');
+    Select({GetNode("skin")});
+    EXPECT_TRUE(TryExport("-textures=0;-ascii=0", true)) << "the conversion does without the side file";
 }
 
 TEST(SidePath, ReplacesOnlyTheExtensionOfTheFileName)
@@ -201,6 +203,60 @@ TEST_F(Studio, ACustomDeformerBeginsAsEveryDeformerDoesAndListsItsShapesPlugByPl
     Select({curve});
     ExportSelection("-nurbscurve=0;-zvk_version=3");
     EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\taffected 1  1\n\taffects 1\n"));
+}
+
+template <class T>
+std::optional<T> ExtraValue(const ZModel& model, const std::string& nodeName, const std::string& name)
+{
+    const ZBase* node = model.FindNode(nodeName);
+    ZAttributeValue* attribute = node ? node->FindExtraAttribute(name) : nullptr;
+    const T* value = attribute ? attribute->Get<T>() : nullptr;
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+TEST_F(Studio, TheLibraryReadsWhatEitherRoadWritesInEitherForm)
+{
+    const auto throughMel = [&](const std::string& options) {
+        Mel("optionVar -sv \"ZVK ExportOptions\" \"" + options + "\"; zvkInit;");
+        Mel("zvkExport `ls -type locator` blobShape rules1; zvkAnimation -tn idle -s 10 -e 5 -n hand;");
+        EXPECT_TRUE(SaveFromMel());
+        Mel("zvkTerminate");
+    };
+    const auto selection = [&](const std::string& options) {
+        Select({GetNode("mark"), GetNode("hand"), GetNode("blob"), GetNode("rules1")});
+        ExportSelection(options);
+    };
+    const std::pair<const char*, std::function<void(const std::string&)>> roads[] = {
+        {"all", [&](const std::string& options) { Export(options); }}, {"selection", selection}, {"MEL", throughMel}};
+
+    for (const auto& [name, road] : roads)
+    {
+        for (const bool ascii : {true, false})
+        {
+            SCOPED_TRACE(name + std::string(ascii ? ", text" : ", binary"));
+            m_output = PathOf(name + std::to_string(ascii) + ".zvk");
+            road(ascii ? "-ascii=1" : "-ascii=0");
+            EXPECT_THAT(ReadFile(m_output), StartsWith(ascii ? "|ZVK_004A" : "|ZVK_004B"));
+
+            const ZModel& model = Load();
+            EXPECT_THAT(Log(), IsEmpty());
+            EXPECT_EQ(ExtraValue<bool>(model, "markShape", "visibility"), true);
+            EXPECT_EQ(ExtraValue<i32>(model, "handShape", "slot"), 7);
+            EXPECT_EQ(ExtraValue<float>(model, "rules1", "gravity"), 9.5F);
+            const auto* melt = NodeCast<ZDeformer>(model.FindNode("melt1"));
+            ASSERT_NE(melt, nullptr);
+            EXPECT_EQ(melt->GetEnvelopeWeight(), 0.5F);
+            EXPECT_NE(NodeCast<ZShape>(model.FindNode("blobShape")), nullptr);
+        }
+    }
+}
+
+TEST_F(Studio, AFailedConversionIsShownAndKeepsTheTextFile)
+{
+    EXPECT_FALSE(TryExport("-ascii=0;-zvk_version=9"));
+    EXPECT_THAT(Errors(), ElementsAre(StartsWith("Could not convert " + m_output + " to the binary form")));
+    EXPECT_THAT(Text(), AllOf(StartsWith("|ZVK_009A"), EndsWith("\n}\n\n")));
+    EXPECT_THAT(Heads(), Contains("RULES rules1"));
 }
 
 /// What a session changes, on a scene in which all of it differs from the state during an export.
