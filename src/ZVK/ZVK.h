@@ -33,7 +33,24 @@
 #include <ZVK/model/TypeIds.h>
 #include <ZVK/model/TypeRegistry.h>
 
+#include <ZVK/nodes/deformer/BlendShape.h>
+#include <ZVK/nodes/deformer/BoundedDeformer.h>
+#include <ZVK/nodes/deformer/Cluster.h>
+#include <ZVK/nodes/deformer/ClusterBase.h>
 #include <ZVK/nodes/deformer/Deformer.h>
+#include <ZVK/nodes/deformer/JiggleDeformer.h>
+#include <ZVK/nodes/deformer/JointCluster.h>
+#include <ZVK/nodes/deformer/NonLinearBend.h>
+#include <ZVK/nodes/deformer/NonLinearDeformer.h>
+#include <ZVK/nodes/deformer/NonLinearFlare.h>
+#include <ZVK/nodes/deformer/NonLinearSine.h>
+#include <ZVK/nodes/deformer/NonLinearSquash.h>
+#include <ZVK/nodes/deformer/NonLinearTwist.h>
+#include <ZVK/nodes/deformer/NonLinearWave.h>
+#include <ZVK/nodes/deformer/SculptDeformer.h>
+#include <ZVK/nodes/deformer/SkinCluster.h>
+#include <ZVK/nodes/deformer/WireDeformer.h>
+#include <ZVK/nodes/deformer/WrapDeformer.h>
 #include <ZVK/nodes/geometry/Camera.h>
 #include <ZVK/nodes/geometry/Geometry.h>
 #include <ZVK/nodes/geometry/Locator.h>

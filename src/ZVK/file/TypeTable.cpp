@@ -2,7 +2,22 @@
 
 #include <ZVK/model/Base.h>
 #include <ZVK/model/TypeRegistry.h>
+#include <ZVK/nodes/deformer/BlendShape.h>
+#include <ZVK/nodes/deformer/Cluster.h>
 #include <ZVK/nodes/deformer/Deformer.h>
+#include <ZVK/nodes/deformer/JiggleDeformer.h>
+#include <ZVK/nodes/deformer/JointCluster.h>
+#include <ZVK/nodes/deformer/NonLinearBend.h>
+#include <ZVK/nodes/deformer/NonLinearDeformer.h>
+#include <ZVK/nodes/deformer/NonLinearFlare.h>
+#include <ZVK/nodes/deformer/NonLinearSine.h>
+#include <ZVK/nodes/deformer/NonLinearSquash.h>
+#include <ZVK/nodes/deformer/NonLinearTwist.h>
+#include <ZVK/nodes/deformer/NonLinearWave.h>
+#include <ZVK/nodes/deformer/SculptDeformer.h>
+#include <ZVK/nodes/deformer/SkinCluster.h>
+#include <ZVK/nodes/deformer/WireDeformer.h>
+#include <ZVK/nodes/deformer/WrapDeformer.h>
 #include <ZVK/nodes/geometry/Camera.h>
 #include <ZVK/nodes/geometry/Geometry.h>
 #include <ZVK/nodes/geometry/Locator.h>
@@ -49,16 +64,31 @@ constexpr Row Concrete(const char* apiName, const char* keyword)
 constexpr Row kTypeTable[] = {
     Abstract<ZBase>("base"),
     Abstract<ZDeformer>("deformer"),
+    Abstract<ZNonLinearDeformer>("nonLinear"),
     Abstract<ZShadingNode>("shadingNode"),
     Abstract<ZMaterial>("material"),
     Abstract<ZShape>("shape"),
     Abstract<ZGeometry>("geometry"),
     Concrete<ZBone>("bone", "BONE"),
+    Concrete<ZBlendShape>("blendShape", "BLEND_SHAPE"),
     Concrete<ZCamera>("camera", "CAMERA"),
+    Concrete<ZCluster>("cluster", "CLUSTER"),
     Concrete<ZHwShader>("hwShader", "HW_SHADER"),
     Concrete<ZJoint>("joint", "JOINT"),
+    Concrete<ZJiggleDeformer>("jiggleDeformer", "JIGGLE_DEFORMER"),
+    Concrete<ZJointCluster>("jointCluster", "JOINT_CLUSTER"),
     Concrete<ZLocator>("locator", "LOCATOR"),
+    Concrete<ZNonLinearBend>("nonLinearBend", "NONLINEAR_BEND"),
+    Concrete<ZNonLinearFlare>("nonLinearFlare", "NONLINEAR_FLARE"),
+    Concrete<ZNonLinearSine>("nonLinearSine", "NONLINEAR_SINE"),
+    Concrete<ZNonLinearSquash>("nonLinearSquash", "NONLINEAR_SQUASH"),
+    Concrete<ZNonLinearTwist>("nonLinearTwist", "NONLINEAR_TWIST"),
+    Concrete<ZNonLinearWave>("nonLinearWave", "NONLINEAR_WAVE"),
     Concrete<ZPolygonMesh>("polygonMesh", "POLYGON_MESH"),
+    Concrete<ZSculptDeformer>("sculptDeformer", "SCULPT_DEFORMER"),
+    Concrete<ZSkinCluster>("skinCluster", "SKIN"),
+    Concrete<ZWireDeformer>("wireDeformer", "WIRE_DEFORMER"),
+    Concrete<ZWrapDeformer>("wrapDeformer", "WRAP_DEFORMER"),
 };
 // clang-format on
 

@@ -1,7 +1,9 @@
 #include <ZVK/nodes/deformer/Deformer.h>
 
 #include <ZVK/io/FieldIO.h>
+#include <ZVK/model/Model.h>
 #include <ZVK/model/Property.h>
+#include <ZVK/nodes/geometry/Geometry.h>
 
 namespace ZVK
 {
@@ -12,6 +14,17 @@ bool ZDeformer::SetAffected(const ZBase* geometry)
         return false;
     m_affected.Append(geometry->GetId());
     return true;
+}
+
+ZGeometry* ZDeformer::GetFirstAffected() const
+{
+    return NodeCast<ZGeometry>(GetAffected(0));
+}
+
+void ZDeformer::TakeAlong(u32 id, std::set<u32>& ids) const
+{
+    if (id != 0 && GetModel()->GetDeleteFlags().Test(kDeleteDeformerAids))
+        ids.insert(id);
 }
 
 bool ZDeformer::NodeDeath(u32 id)

@@ -5,6 +5,8 @@
 namespace ZVK
 {
 
+class ZGeometry;
+
 extern const ZPropertyAccessor ZDeformerPropertyAccessor;
 
 /// The base of every deformer: what it affects, and how strongly. The library deforms nothing itself.
@@ -29,6 +31,13 @@ public:
 
 protected:
     void Fields(ZFieldIO& io) override;
+
+    /// For the deformers that hold data for the points of one geometry.
+    ZGeometry* GetFirstAffected() const;
+    void ClearAffected() { m_affected.Clear(); }
+
+    /// For `PreDelete`: adds a node that exists only to drive this deformer, if the deletion policy takes those.
+    void TakeAlong(u32 id, std::set<u32>& ids) const;
 
 private:
     float m_envelopeWeight = 1;
