@@ -1,6 +1,8 @@
 #include <ZVK/file/CustomNode.h>
 
 #include <ZVK/nodes/deformer/Deformer.h>
+#include <ZVK/nodes/dynamics/Emitter.h>
+#include <ZVK/nodes/dynamics/Field.h>
 #include <ZVK/nodes/geometry/Shape.h>
 #include <ZVK/nodes/shading/HwShader.h>
 #include <ZVK/nodes/shading/Material.h>
@@ -31,6 +33,8 @@ constexpr CustomClass kCustomClasses[] = {
     Row<ZMaterial, TypeId::kCustomMaterial>(kNewNodeMaterial),
     Row<ZShape, TypeId::kCustomObject>(kNewNodeObject),
     Row<ZBone, TypeId::kCustomTransform>(kNewNodeTransform),
+    Row<ZEmitter, TypeId::kCustomEmitter>(kNewNodeEmitter),
+    Row<ZField, TypeId::kCustomField>(kNewNodeField),
     Row<ZDeformer, TypeId::kCustomDeformer>(kNewNodeDeformer),
     Row<ZBase, TypeId::kCustomAnim>(kNewNodeAnim),
     Row<ZHwShader, TypeId::kCustomHwShader>(kNewNodeHwShader),

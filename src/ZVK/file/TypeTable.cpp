@@ -2,6 +2,18 @@
 
 #include <ZVK/model/Base.h>
 #include <ZVK/model/TypeRegistry.h>
+#include <ZVK/nodes/constraint/AimConstraint.h>
+#include <ZVK/nodes/constraint/Constraint.h>
+#include <ZVK/nodes/constraint/GeometryConstraint.h>
+#include <ZVK/nodes/constraint/IkChain.h>
+#include <ZVK/nodes/constraint/LookAtConstraint.h>
+#include <ZVK/nodes/constraint/NormalConstraint.h>
+#include <ZVK/nodes/constraint/OrientConstraint.h>
+#include <ZVK/nodes/constraint/ParentConstraint.h>
+#include <ZVK/nodes/constraint/PointConstraint.h>
+#include <ZVK/nodes/constraint/PoleVectorConstraint.h>
+#include <ZVK/nodes/constraint/ScaleConstraint.h>
+#include <ZVK/nodes/constraint/TangentConstraint.h>
 #include <ZVK/nodes/deformer/BlendShape.h>
 #include <ZVK/nodes/deformer/Cluster.h>
 #include <ZVK/nodes/deformer/Deformer.h>
@@ -18,6 +30,18 @@
 #include <ZVK/nodes/deformer/SkinCluster.h>
 #include <ZVK/nodes/deformer/WireDeformer.h>
 #include <ZVK/nodes/deformer/WrapDeformer.h>
+#include <ZVK/nodes/dynamics/Air.h>
+#include <ZVK/nodes/dynamics/Drag.h>
+#include <ZVK/nodes/dynamics/Emitter.h>
+#include <ZVK/nodes/dynamics/Field.h>
+#include <ZVK/nodes/dynamics/Gravity.h>
+#include <ZVK/nodes/dynamics/Newton.h>
+#include <ZVK/nodes/dynamics/ParticleShape.h>
+#include <ZVK/nodes/dynamics/Radial.h>
+#include <ZVK/nodes/dynamics/Turbulence.h>
+#include <ZVK/nodes/dynamics/Uniform.h>
+#include <ZVK/nodes/dynamics/VolumeAxis.h>
+#include <ZVK/nodes/dynamics/Vortex.h>
 #include <ZVK/nodes/geometry/Camera.h>
 #include <ZVK/nodes/geometry/Geometry.h>
 #include <ZVK/nodes/geometry/Locator.h>
@@ -63,30 +87,54 @@ constexpr Row Concrete(const char* apiName, const char* keyword)
 // clang-format off
 constexpr Row kTypeTable[] = {
     Abstract<ZBase>("base"),
+    Abstract<ZConstraint>("constraint"),
+    Abstract<ZField>("field"),
     Abstract<ZDeformer>("deformer"),
     Abstract<ZNonLinearDeformer>("nonLinear"),
     Abstract<ZShadingNode>("shadingNode"),
     Abstract<ZMaterial>("material"),
     Abstract<ZShape>("shape"),
     Abstract<ZGeometry>("geometry"),
+    Concrete<ZAimConstraint>("aimConstraint", "AIM_CONSTRAINT"),
+    Concrete<ZAir>("air", "AIR_FIELD"),
     Concrete<ZBone>("bone", "BONE"),
     Concrete<ZBlendShape>("blendShape", "BLEND_SHAPE"),
     Concrete<ZCamera>("camera", "CAMERA"),
     Concrete<ZCluster>("cluster", "CLUSTER"),
+    Concrete<ZDrag>("drag", "DRAG_FIELD"),
+    Concrete<ZEmitter>("emitter", "EMITTER"),
+    Concrete<ZGeometryConstraint>("geometryConstraint", "GEOMETRY_CONSTRAINT"),
+    Concrete<ZGravity>("gravity", "GRAVITY_FIELD"),
     Concrete<ZHwShader>("hwShader", "HW_SHADER"),
+    Concrete<ZIkChain>("ikChain", "IK_CHAIN"),
     Concrete<ZJoint>("joint", "JOINT"),
     Concrete<ZJiggleDeformer>("jiggleDeformer", "JIGGLE_DEFORMER"),
     Concrete<ZJointCluster>("jointCluster", "JOINT_CLUSTER"),
     Concrete<ZLocator>("locator", "LOCATOR"),
+    Concrete<ZLookAtConstraint>("lookAt", "LOOK_AT_CONSTRAINT"),
+    Concrete<ZNewton>("newton", "NEWTON_FIELD"),
     Concrete<ZNonLinearBend>("nonLinearBend", "NONLINEAR_BEND"),
     Concrete<ZNonLinearFlare>("nonLinearFlare", "NONLINEAR_FLARE"),
     Concrete<ZNonLinearSine>("nonLinearSine", "NONLINEAR_SINE"),
     Concrete<ZNonLinearSquash>("nonLinearSquash", "NONLINEAR_SQUASH"),
     Concrete<ZNonLinearTwist>("nonLinearTwist", "NONLINEAR_TWIST"),
     Concrete<ZNonLinearWave>("nonLinearWave", "NONLINEAR_WAVE"),
+    Concrete<ZNormalConstraint>("normalConstraint", "NORMAL_CONSTRAINT"),
+    Concrete<ZOrientConstraint>("orientConstraint", "ORIENT_CONSTRAINT"),
+    Concrete<ZParentConstraint>("parentConstraint", "PARENT_CONSTRAINT"),
+    Concrete<ZParticleShape>("particleShape", "PARTICLE"),
+    Concrete<ZPointConstraint>("pointConstraint", "POINT_CONSTRAINT"),
+    Concrete<ZPoleVectorConstraint>("poleVectorConstraint", "POLE_VECTOR_CONSTRAINT"),
     Concrete<ZPolygonMesh>("polygonMesh", "POLYGON_MESH"),
+    Concrete<ZRadial>("radial", "RADIAL_FIELD"),
+    Concrete<ZScaleConstraint>("scaleConstraint", "SCALE_CONSTRAINT"),
     Concrete<ZSculptDeformer>("sculptDeformer", "SCULPT_DEFORMER"),
     Concrete<ZSkinCluster>("skinCluster", "SKIN"),
+    Concrete<ZTangentConstraint>("tangentConstraint", "TANGENT_CONSTRAINT"),
+    Concrete<ZTurbulence>("turbulence", "TURBULENCE_FIELD"),
+    Concrete<ZUniform>("uniformField", "UNIFORM_FIELD"),
+    Concrete<ZVolumeAxis>("volumeAxis", "VOLUME_AXIS_FIELD"),
+    Concrete<ZVortex>("vortex", "VORTEX_FIELD"),
     Concrete<ZWireDeformer>("wireDeformer", "WIRE_DEFORMER"),
     Concrete<ZWrapDeformer>("wrapDeformer", "WRAP_DEFORMER"),
 };

@@ -53,7 +53,7 @@ enum ZDeletePolicy : u32
     kDeleteMaterials = 0x04, ///< that nothing else uses
     kDeleteTextures = 0x08,
     kDeleteDeformers = 0x10,    ///< that affect no other geometry
-    kDeleteDynamics = 0x20,     ///< of a particle shape
+    kDeleteDynamics = 0x20,     ///< has no effect: emitters and fields give up in `NodeDeath`
     kDeleteDeformerAids = 0x40, ///< the handles, lattices and wires of a deformer
     kDeleteChildren = 0x80,
     kDeleteInputConnections = 0x100,

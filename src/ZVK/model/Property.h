@@ -97,6 +97,16 @@ bool Set(ZBase& base, const void* in)
 
 } // namespace PropertyDetail
 
+/// A setter of codes, made to refuse those above the last one that has a meaning.
+template <auto Setter, u32 Last>
+bool SetUpTo(PropertyDetail::ClassOf<Setter>& node, u32 code)
+{
+    if (code > Last)
+        return false;
+    (node.*Setter)(code);
+    return true;
+}
+
 /// A property without a setter. The getter returns the value or fills its one parameter.
 template <auto Getter>
 ZPropertyDesc Property(u32 id, std::string_view name, u32 flags, u32 nodeType = 0)

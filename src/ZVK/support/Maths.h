@@ -9,6 +9,9 @@
 namespace ZVK
 {
 
+/// In radians.
+inline constexpr float kFullTurn = 6.2831855f;
+
 struct ZVector2
 {
     float x = 0;
