@@ -17,6 +17,7 @@
 #include <ZVK/nodes/deformer/BlendShape.h>
 #include <ZVK/nodes/deformer/Cluster.h>
 #include <ZVK/nodes/deformer/Deformer.h>
+#include <ZVK/nodes/deformer/FFD.h>
 #include <ZVK/nodes/deformer/JiggleDeformer.h>
 #include <ZVK/nodes/deformer/JointCluster.h>
 #include <ZVK/nodes/deformer/NonLinearBend.h>
@@ -42,11 +43,36 @@
 #include <ZVK/nodes/dynamics/Uniform.h>
 #include <ZVK/nodes/dynamics/VolumeAxis.h>
 #include <ZVK/nodes/dynamics/Vortex.h>
+#include <ZVK/nodes/geometry/BaseLattice.h>
+#include <ZVK/nodes/geometry/BezierCurve.h>
+#include <ZVK/nodes/geometry/BezierPatch.h>
 #include <ZVK/nodes/geometry/Camera.h>
+#include <ZVK/nodes/geometry/CollisionBox.h>
+#include <ZVK/nodes/geometry/CollisionCapsule.h>
+#include <ZVK/nodes/geometry/CollisionCone.h>
+#include <ZVK/nodes/geometry/CollisionCylinder.h>
+#include <ZVK/nodes/geometry/CollisionMesh.h>
+#include <ZVK/nodes/geometry/CollisionObject.h>
+#include <ZVK/nodes/geometry/CollisionSphere.h>
 #include <ZVK/nodes/geometry/Geometry.h>
+#include <ZVK/nodes/geometry/HermiteCurve.h>
+#include <ZVK/nodes/geometry/HermitePatch.h>
+#include <ZVK/nodes/geometry/Lattice.h>
 #include <ZVK/nodes/geometry/Locator.h>
+#include <ZVK/nodes/geometry/Mesh.h>
+#include <ZVK/nodes/geometry/MeshVertexColours.h>
+#include <ZVK/nodes/geometry/NurbsCurve.h>
+#include <ZVK/nodes/geometry/NurbsSurface.h>
+#include <ZVK/nodes/geometry/ParametricBase.h>
+#include <ZVK/nodes/geometry/ParametricCurve.h>
+#include <ZVK/nodes/geometry/ParametricSurface.h>
 #include <ZVK/nodes/geometry/PolygonMesh.h>
 #include <ZVK/nodes/geometry/Shape.h>
+#include <ZVK/nodes/geometry/VolumeBox.h>
+#include <ZVK/nodes/geometry/VolumeCone.h>
+#include <ZVK/nodes/geometry/VolumeCylinder.h>
+#include <ZVK/nodes/geometry/VolumeObject.h>
+#include <ZVK/nodes/geometry/VolumeSphere.h>
 #include <ZVK/nodes/shading/HwShader.h>
 #include <ZVK/nodes/shading/Material.h>
 #include <ZVK/nodes/shading/ShadingNode.h>
@@ -94,24 +120,44 @@ constexpr Row kTypeTable[] = {
     Abstract<ZShadingNode>("shadingNode"),
     Abstract<ZMaterial>("material"),
     Abstract<ZShape>("shape"),
+    Abstract<ZCollisionObject>("collisionObject"),
     Abstract<ZGeometry>("geometry"),
+    Abstract<ZParametricBase>("parametricBase"),
+    Abstract<ZParametricCurve>("parametricCurve"),
+    Abstract<ZParametricSurface>("parametricSurface"),
+    Abstract<ZVolumeObject>("volumeObject"),
     Concrete<ZAimConstraint>("aimConstraint", "AIM_CONSTRAINT"),
     Concrete<ZAir>("air", "AIR_FIELD"),
+    Concrete<ZBaseLattice>("baseLattice", "BASE_LATTICE"),
     Concrete<ZBone>("bone", "BONE"),
+    Concrete<ZBezierCurve>("bezierCurve", "BEZIER_CURVE"),
+    Concrete<ZBezierPatch>("bezierPatch", "BEZIER_PATCH"),
     Concrete<ZBlendShape>("blendShape", "BLEND_SHAPE"),
     Concrete<ZCamera>("camera", "CAMERA"),
     Concrete<ZCluster>("cluster", "CLUSTER"),
+    Concrete<ZCollisionBox>("collisionBox", "COLLISION_BOX"),
+    Concrete<ZCollisionCone>("collisionCone", "COLLISION_CONE"),
+    Concrete<ZCollisionCapsule>("collisionCapsule", "COLLISION_CAPSULE"),
+    Concrete<ZCollisionCylinder>("collisionCylinder", "COLLISION_CYLINDER"),
+    Concrete<ZCollisionMesh>("collisionMesh", "COLLISION_MESH"),
+    Concrete<ZCollisionSphere>("collisionSphere", "COLLISION_SPHERE"),
     Concrete<ZDrag>("drag", "DRAG_FIELD"),
     Concrete<ZEmitter>("emitter", "EMITTER"),
+    Concrete<ZFFD>("ffd", "FFD"),
     Concrete<ZGeometryConstraint>("geometryConstraint", "GEOMETRY_CONSTRAINT"),
     Concrete<ZGravity>("gravity", "GRAVITY_FIELD"),
+    Concrete<ZHermiteCurve>("hermiteCurve", "HERMITE_CURVE"),
+    Concrete<ZHermitePatch>("hermitePatch", "HERMITE_PATCH"),
     Concrete<ZHwShader>("hwShader", "HW_SHADER"),
     Concrete<ZIkChain>("ikChain", "IK_CHAIN"),
     Concrete<ZJoint>("joint", "JOINT"),
     Concrete<ZJiggleDeformer>("jiggleDeformer", "JIGGLE_DEFORMER"),
     Concrete<ZJointCluster>("jointCluster", "JOINT_CLUSTER"),
+    Concrete<ZLattice>("lattice", "LATTICE"),
     Concrete<ZLocator>("locator", "LOCATOR"),
     Concrete<ZLookAtConstraint>("lookAt", "LOOK_AT_CONSTRAINT"),
+    Concrete<ZMesh>("mesh", "MESH"),
+    Concrete<ZMeshVertexColours>("mv", "MESH_VTX_COLOURS"),
     Concrete<ZNewton>("newton", "NEWTON_FIELD"),
     Concrete<ZNonLinearBend>("nonLinearBend", "NONLINEAR_BEND"),
     Concrete<ZNonLinearFlare>("nonLinearFlare", "NONLINEAR_FLARE"),
@@ -120,6 +166,8 @@ constexpr Row kTypeTable[] = {
     Concrete<ZNonLinearTwist>("nonLinearTwist", "NONLINEAR_TWIST"),
     Concrete<ZNonLinearWave>("nonLinearWave", "NONLINEAR_WAVE"),
     Concrete<ZNormalConstraint>("normalConstraint", "NORMAL_CONSTRAINT"),
+    Concrete<ZNurbsCurve>("nurbsCurve", "NURBS_CURVE"),
+    Concrete<ZNurbsSurface>("nurbsSurface", "NURBS_SURFACE"),
     Concrete<ZOrientConstraint>("orientConstraint", "ORIENT_CONSTRAINT"),
     Concrete<ZParentConstraint>("parentConstraint", "PARENT_CONSTRAINT"),
     Concrete<ZParticleShape>("particleShape", "PARTICLE"),
@@ -134,6 +182,10 @@ constexpr Row kTypeTable[] = {
     Concrete<ZTurbulence>("turbulence", "TURBULENCE_FIELD"),
     Concrete<ZUniform>("uniformField", "UNIFORM_FIELD"),
     Concrete<ZVolumeAxis>("volumeAxis", "VOLUME_AXIS_FIELD"),
+    Concrete<ZVolumeBox>("volumeBox", "VOLUME_BOX"),
+    Concrete<ZVolumeCone>("volumeCone", "VOLUME_CONE"),
+    Concrete<ZVolumeCylinder>("volumeCylinder", "VOLUME_CYLINDER"),
+    Concrete<ZVolumeSphere>("volumeSphere", "VOLUME_SPHERE"),
     Concrete<ZVortex>("vortex", "VORTEX_FIELD"),
     Concrete<ZWireDeformer>("wireDeformer", "WIRE_DEFORMER"),
     Concrete<ZWrapDeformer>("wrapDeformer", "WRAP_DEFORMER"),

@@ -37,6 +37,17 @@ bool ZFieldIO::CheckCount(u64 count, u32 bytesEach, u32 tokensEach)
     return !m_failed;
 }
 
+void ZFieldIO::CheckImplied(u64 count)
+{
+    if (IsBinary() && IsReading() && !m_failed)
+        m_failed = !ZVK::CheckCount(count, 1, m_file->GetEnd());
+}
+
+bool ZFieldIO::TakeOptional(std::string_view keyword)
+{
+    return m_in && !m_failed && Lowered(m_in->PeekToken()) == keyword && m_in->Expect(keyword);
+}
+
 void ZFieldIO::Value(bool& value)
 {
     if (m_in)

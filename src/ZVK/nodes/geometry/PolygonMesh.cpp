@@ -34,13 +34,6 @@ u32 SumOf(const ZArray<u32>& counts)
     return Saturated(std::accumulate(counts.begin(), counts.end(), u64{0}));
 }
 
-/// Values that a binary file promises without holding them would all be spelt out by a text save.
-void CheckImplied(ZFieldIO& io, u64 count)
-{
-    if (io.IsBinary() && io.IsReading() && io.IsGood() && !CheckCount(count, 1, io.GetFile()->GetEnd()))
-        io.Fail();
-}
-
 } // namespace
 
 ZVertexSet::ZVertexSet(std::string name, u32 numElements, u32 elementSize, u32 usage)
@@ -84,7 +77,7 @@ void ZVertexSet::TextElements(ZFieldIO& io)
 void ZVertexSet::BinaryElements(ZFieldIO& io)
 {
     io.Array(m_elements);
-    CheckImplied(io, m_numElements);
+    io.CheckImplied(m_numElements);
     if (m_elements.Size() != u64{m_numElements} * m_elementSize)
         io.Fail("Vertex set \"" + m_name + "\" does not hold the elements that it counts");
 }
@@ -195,7 +188,7 @@ void ZPolygonMesh::IndexSetFields(ZFieldIO& io)
         io.IsText() ? TextIndices(io, set->indices) : io.Array(set->indices);
         io.Format("\t}\n");
     }
-    CheckImplied(io, u64{m_totalCorners} * m_indexSets.Size());
+    io.CheckImplied(u64{m_totalCorners} * m_indexSets.Size());
 }
 
 void ZPolygonMesh::TextIndices(ZFieldIO& io, ZArray<u32>& indices) const

@@ -1,0 +1,144 @@
+#include <ZVK/nodes/geometry/Mesh.h>
+
+#include <ZVK/io/FieldIO.h>
+#include <ZVK/model/Model.h>
+#include <ZVK/nodes/geometry/MeshVertexColours.h>
+#include <ZVK/nodes/geometry/SetName.h>
+
+namespace ZVK
+{
+namespace
+{
+
+using Polygon = ZArray<ZFaceVertex>;
+
+/// Text has this many lines for a polygon even when it counts fewer.
+constexpr u32 kLeastCorners = 3;
+
+/// The point and the normal.
+constexpr u32 kLeastCornerTokens = 2;
+
+/// The size of an array as the 16-bit count of the binary form.
+template <class T>
+void ShortSize(ZFieldIO& io, ZArray<T>& array, const ZMesh& mesh, const char* items)
+{
+    auto count = static_cast<u16>(array.Size());
+    if (io.IsWriting() && count != array.Size())
+        io.Fail("Mesh \"" + std::string(mesh.GetName()) + "\" has " + NumberToString(array.Size()) + ' ' + items +
+                ", which do not fit the binary form");
+    io.Values(count);
+    if (io.IsReading())
+        array.Resize(io.CheckCount(count, sizeof(count), 1) ? count : 0);
+}
+
+void ReadFace(ZFieldIO& io, Polygon& polygon, u32 numUvSets)
+{
+    u32 count = 0;
+    io.Field("face", Count{count});
+    count = std::max(count, kLeastCorners);
+    if (!io.CheckCount(count, 1, kLeastCornerTokens + numUvSets))
+        return;
+
+    polygon.Resize(count);
+    for (ZFaceVertex& corner : polygon)
+    {
+        corner.uvIndices.Resize(numUvSets);
+        io.Values(corner.point, corner.normal);
+        io.Each("%", corner.uvIndices);
+    }
+}
+
+/// A binary file can hold less than text needs: the last corner is then repeated, and a missing uv index is "none".
+void WriteFace(ZTextWriter& out, const Polygon& polygon, u32 numUvSets)
+{
+    const ZFaceVertex noCorner;
+    const u32 count = std::max(polygon.Size(), kLeastCorners);
+    out << "\tFACE " << count << '\n';
+    for (u32 i = 0; i < count; ++i)
+    {
+        const ZFaceVertex& corner = polygon.Empty() ? noCorner : polygon[std::min(i, polygon.Size() - 1)];
+        out << "\t\t" << corner.point << ' ' << corner.normal;
+        for (u32 set = 0; set < numUvSets; ++set)
+            out << ' ' << static_cast<i32>(set < corner.uvIndices.Size() ? corner.uvIndices[set] : ZFaceVertex::kNone);
+        out << '\n';
+    }
+}
+
+} // namespace
+
+ZMeshVertexColours* ZMesh::GetVertexColours() const
+{
+    for (ZMeshVertexColours* colours : GetModel()->ListNodes<ZMeshVertexColours>())
+        if (colours->GetMesh() == this)
+            return colours;
+    return nullptr;
+}
+
+void ZMesh::CopyLinks(const ZBase& source)
+{
+    if (const ZMeshVertexColours* const colours = static_cast<const ZMesh&>(source).GetVertexColours())
+        if (auto* const clone = NodeCast<ZMeshVertexColours>(colours->Clone()))
+            clone->SetMesh(this);
+    ZGeometry::CopyLinks(source);
+}
+
+void ZMesh::Fields(ZFieldIO& io)
+{
+    ZGeometry::Fields(io);
+    io.IsText() ? TextFields(io) : BinaryFields(io);
+}
+
+void ZMesh::TextFields(ZFieldIO& io)
+{
+    io.Field("normal_count", SizeOf(m_normals));
+    io.Field("num_uv_sets", SizeOf(m_texCoords));
+    io.Field("face_count", SizeOf(m_polygons));
+
+    // The exporter writes the keyword for a mesh without normals too.
+    if (m_normals.Empty())
+        io.TakeOptional("normals");
+    else
+        io.Field("normals");
+    io.Each("\t\t%\n", m_normals);
+
+    ZArray<std::string> names = m_uvSetNames;
+    names.Resize(m_texCoords.Size());
+    for (u32 set = 0; set < m_texCoords.Size(); ++set)
+    {
+        io.Field("tex_coords", SetName{names[set]}, SizeOf(m_texCoords[set]));
+        io.Each("\t\t%\n", m_texCoords[set]);
+    }
+    if (io.IsReading())
+        m_uvSetNames = std::move(names);
+
+    for (Polygon& polygon : m_polygons)
+        if (ZTextWriter* const out = io.GetWriter())
+            WriteFace(*out, polygon, m_texCoords.Size());
+        else
+            ReadFace(io, polygon, m_texCoords.Size());
+}
+
+void ZMesh::BinaryFields(ZFieldIO& io)
+{
+    io.Array(m_normals);
+    ShortSize(io, m_texCoords, *this, "uv sets");
+    io.Array(m_uvSetNames);
+    for (ZArray<ZVector2>& coordinates : m_texCoords)
+        io.Array(coordinates);
+
+    u64 numCorners = 0;
+    ShortSize(io, m_polygons, *this, "polygons");
+    for (Polygon& polygon : m_polygons)
+    {
+        ShortSize(io, polygon, *this, "corners in one polygon");
+        numCorners += std::max(polygon.Size(), kLeastCorners);
+        for (ZFaceVertex& corner : polygon)
+        {
+            io.Values(corner.point, corner.normal);
+            io.Array(corner.uvIndices);
+        }
+    }
+    io.CheckImplied(numCorners * m_texCoords.Size());
+}
+
+} // namespace ZVK
