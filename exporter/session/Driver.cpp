@@ -9,6 +9,7 @@
 #include "support/Messages.h"
 #include "writers/CustomNodes.h"
 #include "writers/Declarations.h"
+#include "writers/Transforms.h"
 
 #include <maya/MFileIO.h>
 #include <maya/MGlobal.h>
@@ -115,7 +116,7 @@ bool ExportSession::WriteShading(ExportStream& out, const std::string& sidePath)
 bool ExportSession::WriteAtRest(ExportStream& out)
 {
     const RestPose restPose;
-    return WriteGeometry(out);
+    return WriteGeometry(out) && ExportTransforms(out, m_context);
 }
 
 /// What acts on shapes and transforms, or groups them.

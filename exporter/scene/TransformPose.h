@@ -1,0 +1,37 @@
+#pragma once
+
+#include <maya/MFnTransform.h>
+#include <maya/MMatrix.h>
+#include <maya/MQuaternion.h>
+#include <maya/MVector.h>
+
+#include <optional>
+
+namespace ZVK
+{
+
+struct OrientationRecord;
+
+/// A transform as its chunk describes it, once "-compact", "-remove_scale" and "-scaling_factor" have had their say.
+struct TransformPose
+{
+    MVector translate;
+    MVector scale = {1, 1, 1};
+    MQuaternion rotation;
+    MQuaternion rotationOrient;
+    MQuaternion jointOrient;
+    MVector scalePivot;
+    MVector rotatePivot;
+    MVector scalePivotTranslate;
+    MVector rotatePivotTranslate;
+    MMatrix bindPose;
+};
+
+/// Nothing after a failure, which is shown.
+std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform);
+
+/// When a joint's orient is no longer the one that was collected, folds both its orientations into its rotation. This
+/// changes the scene, for good.
+bool BakeJointOrient(const OrientationRecord& record);
+
+} // namespace ZVK

@@ -1,0 +1,83 @@
+#include "support/Matrices.h"
+
+#include <array>
+#include <cmath>
+
+namespace ZVK
+{
+namespace
+{
+
+using Axes = std::array<MVector, 3>;
+
+MVector Row(const MMatrix& matrix, unsigned row)
+{
+    return {matrix(row, 0), matrix(row, 1), matrix(row, 2)};
+}
+
+/// Where the other two axes leave a choice, it is the one nearest to the unrotated axis.
+MVector PerpendicularAxis(const Axes& axes, unsigned axis)
+{
+    const MVector& next = axes[(axis + 1) % 3];
+    const MVector& last = axes[(axis + 2) % 3];
+    if (const MVector cross = next ^ last; cross.length() > 0)
+        return cross.normal();
+
+    const MVector known = (next.length() > 0 ? next : last).normal();
+    const MVector unrotated = Row(MMatrix::identity, axis);
+    const MVector nearest = unrotated - known * (unrotated * known);
+    return nearest.length() > 0 ? nearest.normal() : Row(MMatrix::identity, (axis + 1) % 3);
+}
+
+} // namespace
+
+MVector ScaleFromMatrix(const MMatrix& matrix)
+{
+    return {Row(matrix, 0).length(), Row(matrix, 1).length(), Row(matrix, 2).length()};
+}
+
+MMatrix NormaliseRows(const MMatrix& matrix, const MVector& scale)
+{
+    Axes axes;
+    for (unsigned axis = 0; axis < 3; ++axis)
+    {
+        if (scale[axis] != 0)
+            axes[axis] = Row(matrix, axis) / scale[axis];
+    }
+
+    MMatrix result = matrix;
+    for (unsigned axis = 0; axis < 3; ++axis)
+    {
+        if (scale[axis] == 0)
+            axes[axis] = PerpendicularAxis(axes, axis);
+        for (unsigned column = 0; column < 3; ++column)
+            result[axis][column] = axes[axis][column];
+    }
+    return result;
+}
+
+MQuaternion RotationFromMatrix(const MMatrix& matrix)
+{
+    MQuaternion rotation;
+    rotation = NormaliseRows(matrix, ScaleFromMatrix(matrix));
+    return rotation;
+}
+
+MVector TranslationFromMatrix(const MMatrix& matrix)
+{
+    return Row(matrix, 3);
+}
+
+MVector MultiplyByAxis(const MVector& vector, const MVector& factors)
+{
+    return {vector.x * factors.x, vector.y * factors.y, vector.z * factors.z};
+}
+
+bool QuaternionsNearlyEqual(const MQuaternion& a, const MQuaternion& b)
+{
+    constexpr double kTolerance = 0.001F;
+    const double dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    return std::abs(std::abs(dot) - 1) < kTolerance;
+}
+
+} // namespace ZVK

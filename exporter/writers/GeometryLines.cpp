@@ -1,0 +1,102 @@
+#include "writers/GeometryLines.h"
+
+#include "scene/ExportContext.h"
+#include "scene/WorldScale.h"
+#include "support/Graph.h"
+#include "support/Messages.h"
+
+#include <maya/MItDependencyGraph.h>
+#include <maya/MItGeometry.h>
+#include <maya/MObjectArray.h>
+#include <maya/MPoint.h>
+
+#include <algorithm>
+
+namespace ZVK
+{
+namespace
+{
+
+/// The path runs from a deformer to the shape. With geometry on the way, the deformer is that geometry's.
+bool PassesOtherGeometry(const MObjectArray& path)
+{
+    for (unsigned i = 0; i + 1 < path.length(); ++i)
+    {
+        if (HasAnyFn(path[i], {MFn::kMesh, MFn::kNurbsSurface, MFn::kLattice, MFn::kNurbsCurve, MFn::kParticle,
+                               MFn::kFluid, MFn::kHeightField, MFn::kSubdiv}))
+            return true;
+    }
+    return false;
+}
+
+/// 0 for a deformer without a chunk. That of a nonlinear deformer is its handle's.
+u32 DeformerChunkId(const MObject& deformer)
+{
+    if (deformer.hasFn(MFn::kTweak))
+        return 0;
+    return IdForNode(deformer.hasFn(MFn::kNonLinear) ? FirstSourceNode(deformer, "dd") : deformer);
+}
+
+bool ReadDeformerQueue(MObject shape, std::vector<u32>& queue)
+{
+    MStatus status;
+    MItDependencyGraph walk(shape, MFn::kInvalid, MItDependencyGraph::kUpstream, MItDependencyGraph::kBreadthFirst,
+                            MItDependencyGraph::kNodeLevel, &status);
+    if (!Check(status))
+        return false;
+
+    for (; !walk.isDone(); walk.next())
+    {
+        const MObject node = walk.thisNode(&status);
+        if (!Check(status))
+            return false;
+        if (!node.hasFn(MFn::kGeometryFilt))
+            continue;
+
+        MObjectArray path;
+        if (!Check(walk.getNodePath(path)))
+            return false;
+        const u32 id = PassesOtherGeometry(path) ? 0 : DeformerChunkId(node);
+        if (id != 0 && std::ranges::count(queue, id) == 0)
+            queue.push_back(id);
+    }
+    return true;
+}
+
+} // namespace
+
+bool WritePoints(ExportStream& out, const MObject& shape)
+{
+    const AxisScale scale = GetWorldScale(shape);
+    MObject geometry = shape;
+    MStatus status;
+    MItGeometry point(geometry, &status);
+    if (!Check(status))
+        return false;
+
+    const int count = std::max(point.count(), 0);
+    WriteLine(out, "points", count);
+    const ScopedIndent indent(out);
+    for (; count > 0 && !point.isDone(); point.next())
+    {
+        const MPoint position = point.position(MSpace::kObject);
+        WriteLine(out, static_cast<float>(position.x) * scale[0], static_cast<float>(position.y) * scale[1],
+                  static_cast<float>(position.z) * scale[2]);
+    }
+    return out.IsGood();
+}
+
+bool WriteDeformerQueue(ExportStream& out, const MObject& shape)
+{
+    std::vector<u32> queue;
+    if (!ReadDeformerQueue(shape, queue))
+        return false;
+
+    out << "\tdeformer_queue " << queue.size();
+    for (const u32 id : queue)
+        out << ' ' << id;
+    out << '\n';
+    return true;
+}
+
+} // namespace ZVK

@@ -1,0 +1,18 @@
+#pragma once
+
+// The lines with which every geometry chunk begins. After a failure, which is shown, nothing is written.
+
+#include "output/ExportStream.h"
+
+#include <maya/MObject.h>
+
+namespace ZVK
+{
+
+/// The "points" line and the shape's points, times its world scale.
+bool WritePoints(ExportStream& out, const MObject& shape);
+
+/// The "deformer_queue" line: the exported deformers of this very shape, the last to act first.
+bool WriteDeformerQueue(ExportStream& out, const MObject& shape);
+
+} // namespace ZVK

@@ -1,0 +1,228 @@
+#include "writers/TransformBody.h"
+
+#include "scene/ExportContext.h"
+#include "scene/ExportOptions.h"
+#include "scene/TransformPose.h"
+#include "support/Graph.h"
+#include "support/Messages.h"
+#include "support/PlugValues.h"
+
+#include <maya/MBoundingBox.h>
+#include <maya/MFnTransform.h>
+
+#include <algorithm>
+
+namespace ZVK
+{
+namespace
+{
+
+struct LimitLine
+{
+    const char* key = "";
+    MFnTransform::LimitType minimum = {};
+    MFnTransform::LimitType maximum = {};
+};
+
+constexpr LimitLine kLimitLines[] = {
+    {"translate_limit_x", MFnTransform::kTranslateMinX, MFnTransform::kTranslateMaxX},
+    {"translate_limit_y", MFnTransform::kTranslateMinY, MFnTransform::kTranslateMaxY},
+    {"translate_limit_z", MFnTransform::kTranslateMinZ, MFnTransform::kTranslateMaxZ},
+    {"rotate_limit_x", MFnTransform::kRotateMinX, MFnTransform::kRotateMaxX},
+    {"rotate_limit_y", MFnTransform::kRotateMinY, MFnTransform::kRotateMaxY},
+    {"rotate_limit_z", MFnTransform::kRotateMinZ, MFnTransform::kRotateMaxZ},
+    {"scale_limit_x", MFnTransform::kScaleMinX, MFnTransform::kScaleMaxX},
+    {"scale_limit_y", MFnTransform::kScaleMinY, MFnTransform::kScaleMaxY},
+    {"scale_limit_z", MFnTransform::kScaleMinZ, MFnTransform::kScaleMaxZ},
+};
+
+constexpr std::pair<MTransformationMatrix::RotationOrder, const char*> kRotationOrders[] = {
+    {MTransformationMatrix::kXYZ, "xyz"}, {MTransformationMatrix::kYZX, "yzx"}, {MTransformationMatrix::kZXY, "zxy"},
+    {MTransformationMatrix::kXZY, "xzy"}, {MTransformationMatrix::kYXZ, "yxz"}, {MTransformationMatrix::kZYX, "zyx"},
+};
+
+/// The first `count` components of a vector, a quaternion or a matrix row, and a line end.
+template <class Components>
+void WriteFloats(ExportStream& out, const Components& components, unsigned count)
+{
+    for (unsigned i = 0; i < count; ++i)
+        out << static_cast<float>(components[i]) << (i + 1 < count ? ' ' : '\n');
+}
+
+/// The lines of the pose have a tab after their key.
+template <class Components>
+void WritePoseLine(ExportStream& out, std::string_view key, const Components& components)
+{
+    WriteIndent(out);
+    WriteFloats(out << key << '\t', components, std::is_same_v<Components, MQuaternion> ? 4 : 3);
+}
+
+bool WritePose(ExportStream& out, const MFnTransform& transform, const TransformPose& pose)
+{
+    MStatus status;
+    const MBoundingBox bounds = transform.boundingBox(&status);
+    int visible = 0;
+    if (!Check(status) || !ReadPlug(transform, "visibility", visible))
+        return false;
+
+    WriteIndent(out);
+    out << "visible\t" << visible << '\n';
+    WritePoseLine(out, "scale_pivot", pose.scalePivot);
+    WritePoseLine(out, "rotate_pivot", pose.rotatePivot);
+    WritePoseLine(out, "min_bound", bounds.min());
+    WritePoseLine(out, "max_bound", bounds.max());
+    WritePoseLine(out, "scale", pose.scale);
+    WritePoseLine(out, "translate", pose.translate);
+    WritePoseLine(out, "rotation_orient", pose.rotationOrient);
+    WritePoseLine(out, "rotation", pose.rotation);
+    WritePoseLine(out, "joint_orient", pose.jointOrient);
+    WriteMatrixLines(out, "bind_pose_matrix", pose.bindPose);
+    return true;
+}
+
+void WriteRotationOrder(ExportStream& out, MTransformationMatrix::RotationOrder order)
+{
+    WriteIndent(out);
+    out << "rotation_order ";
+    for (const auto& [known, word] : kRotationOrders)
+    {
+        if (known == order)
+            out << word;
+    }
+    out << '\n';
+}
+
+bool WriteLimitValue(ExportStream& out, const MFnTransform& transform, MFnTransform::LimitType limit,
+                     const char* unlimited)
+{
+    MStatus status;
+    const bool isLimited = transform.isLimited(limit, &status);
+    if (!Check(status))
+        return false;
+    if (isLimited)
+        out << transform.limitValue(limit, &status) << ' ';
+    else
+        out << unlimited;
+    return Check(status);
+}
+
+bool WriteTransformLimit(ExportStream& out, const MFnTransform& transform, const LimitLine& line)
+{
+    WriteIndent(out);
+    out << line.key << ' ';
+    const bool written =
+        WriteLimitValue(out, transform, line.minimum, "-INF ") && WriteLimitValue(out, transform, line.maximum, "+INF");
+    out << '\n';
+    return written;
+}
+
+bool WriteVersion4Lines(ExportStream& out, const MFnTransform& transform, const TransformPose& pose)
+{
+    MStatus status;
+    const MTransformationMatrix::RotationOrder order = transform.rotationOrder(&status);
+    bool inherits = true;
+    double shear[3] = {};
+    if (!Check(status) || !ReadPlug(transform, "inheritsTransform", inherits) || !Check(transform.getShear(shear)))
+        return false;
+
+    const auto writeDoubles = [&](const char* key, const MVector& v) { WriteLine(out, key, v.x, v.y, v.z); };
+    WriteRotationOrder(out, order);
+    WriteLine(out, "inherits_transform", inherits);
+    writeDoubles("shearing", MVector(shear));
+    writeDoubles("rotate_pivot_translate", pose.rotatePivotTranslate);
+    writeDoubles("scale_pivot_translate", pose.scalePivotTranslate);
+    return std::ranges::all_of(kLimitLines,
+                               [&](const LimitLine& line) { return WriteTransformLimit(out, transform, line); });
+}
+
+/// What stands directly below a transform and is exported.
+struct Children
+{
+    std::vector<u32> transformIds;
+    std::vector<MObject> shapes;
+};
+
+bool ReadChildren(const MFnTransform& transform, const ExportContext& context, Children& children)
+{
+    for (unsigned i = 0; i < transform.childCount(); ++i)
+    {
+        MStatus status;
+        const MObject child = transform.child(i, &status);
+        if (!Check(status))
+            return false;
+
+        // The handle of a nonlinear deformer is a shape to Maya, and a deformer in the file.
+        const u32 id = child.hasFn(MFn::kDeformFunc) ? 0 : context.IdForNode(child);
+        if (id != 0 && child.hasFn(MFn::kTransform))
+            children.transformIds.push_back(id);
+        else if (id != 0)
+            children.shapes.push_back(child);
+    }
+    return true;
+}
+
+void WriteChildJoints(ExportStream& out, const std::vector<u32>& ids)
+{
+    WriteLine(out, "child_joints", ids.size());
+    if (ids.empty())
+        return;
+    const ScopedIndent indent(out);
+    WriteIndent(out);
+    for (const u32 id : ids)
+        out << id << ' ';
+    out << '\n';
+}
+
+/// The instance of a shape that takes neither materials nor uv sets.
+void WritePlainInstance(ExportStream& out, const std::string& shapeName, const ExportContext& context)
+{
+    WriteLine(out, "INSTANCE", shapeName, '{');
+    {
+        const ScopedIndent indent(out);
+        WriteLine(out, "object_id", context.IdForName(shapeName));
+        if (GetExportOptions().version > 3)
+            WriteLine(out, "num_uv_sets", 0);
+    }
+    WriteLine(out, '}');
+}
+
+bool WriteInstanceList(ExportStream& out, const std::vector<MObject>& shapes, const ExportContext& context)
+{
+    const ScopedBlock block(out, "INSTANCE_LIST");
+    for (const MObject& shape : shapes)
+        WritePlainInstance(out, PartialPathName(shape), context);
+    return true;
+}
+
+} // namespace
+
+bool WriteTransformBody(ExportStream& out, const MObject& node, const ExportContext& context)
+{
+    MStatus status;
+    const MFnTransform transform(node, &status);
+    const OrientationRecord* record = context.FindOrientationRecord(node);
+    if (!Check(status) || (record && !BakeJointOrient(*record)))
+        return false;
+
+    const std::optional<TransformPose> pose = ReadTransformPose(transform);
+    if (!pose || !WritePose(out, transform, *pose))
+        return false;
+    if (GetExportOptions().version > 3 && !WriteVersion4Lines(out, transform, *pose))
+        return false;
+    WriteLine(out, "parent", context.IdForNode(transform.parent(0)));
+
+    Children children;
+    if (!ReadChildren(transform, context, children))
+        return false;
+    WriteChildJoints(out, children.transformIds);
+    return WriteInstanceList(out, children.shapes, context);
+}
+
+void WriteMatrixLines(ExportStream& out, std::string_view key, const MMatrix& matrix)
+{
+    WriteLine(out, key);
+    for (unsigned row = 0; row < 4; ++row)
+        WriteFloats(out << "\t\t", matrix[row], 4);
+}
+
+} // namespace ZVK
