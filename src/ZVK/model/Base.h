@@ -113,7 +113,7 @@ public:
 
 protected:
     /// A copy keeps its own identity and extra attributes.
-    ZBase& operator=(const ZBase&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
+    ZBase& operator=(const ZBase&) { return *this; }
 
     /// The class's fields, after those of its base. Both readers, both writers and the size follow from it.
     virtual void Fields(ZFieldIO& io);

@@ -1,0 +1,67 @@
+#include "library/LibraryTest.h"
+
+#include <ZVK/nodes/geometry/PolygonMesh.h>
+
+namespace ZVK
+{
+namespace
+{
+
+using testing::HasSubstr;
+using PolygonMesh = LibraryTest;
+
+/// A mesh without points, with the given poly counts and sets.
+std::string MeshFile(const std::string& polygonsAndSets)
+{
+    return BinaryFile(BinaryNode(166, "m", 1, Bytes().U32({0, 0}).U8(0).Text("").Raw(polygonsAndSets)));
+}
+
+TEST_F(PolygonMesh, BinaryLayoutOfShapes)
+{
+    constexpr u32 kNone = 0xFFFFFFFF;
+    Bytes mesh;
+    mesh.U32({5}).F32({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0.5, 2, -1.5e-05f}).U32({2, 20, 21}).U8(1);
+    mesh.Text("corner points").U32({2, 4, 3});
+    mesh.U32({2}).Text("uv").U32({7, 0, 1, 1, 0, kNone, kNone, kNone});
+    mesh.Text("corner points").U32({7, 0, 1, 2, 3, 3, 2, 4});
+    mesh.U32({1}).Text("map 1").U32({2, 2, 3}).Text("uv").U32({4}).F32({0, 0.25, 1, 0.75});
+
+    ASSERT_EQ(Load(ReadFixture("core")), kSuccess);
+    EXPECT_THAT(SaveBinary(), HasSubstr(BinaryNode(43, "eye", 1, Bytes().F32({1.25, 0.5, 1e6, 0.75, 0.625})) +
+                                        BinaryNode(49, "marker", 2, "") + BinaryNode(166, "skin", 3, mesh)));
+}
+
+TEST_F(PolygonMesh, TotalCornersHoldAfterABinaryLoadAndInACopy)
+{
+    ASSERT_EQ(Load(ReadFixture("core")), kSuccess);
+    ASSERT_EQ(Load(SaveBinary()), kSuccess);
+    EXPECT_EQ(Get<ZPolygonMesh>(3).GetTotalCorners(), 7u);
+
+    auto& copy = *NodeCast<ZPolygonMesh>(Get(3).Clone());
+    EXPECT_EQ(copy.GetOrCreateIndexSet("new")->indices.Size(), 7u);
+    EXPECT_EQ(copy.GetPointIndexSet(), copy.FindIndexSet("corner points"));
+    EXPECT_NE(copy.GetPointIndexSet(), Get<ZPolygonMesh>(3).GetPointIndexSet());
+}
+
+TEST_F(PolygonMesh, Version3TextHasNoIntermediateFlagAndUsageHasTwoSpellings)
+{
+    const std::string body = "points 0 deformer_queue 0 point_index_set \"none\" POLY_COUNTS 0 { } num_index_sets 0 "
+                             "num_vertex_sets 1 VERTEX_SET \"b\" { num_elements 1 element_size 1 usage kBiTangent "
+                             "index_set \"\" elements nan }\n";
+    ASSERT_EQ(Load(TextFile(TextNode("POLYGON_MESH", "m", 1, body), 3)), kSuccess);
+    EXPECT_THAT(TextBody(Get(1)), HasSubstr("\tintermediate_object 0\n\tpoint_index_set \"none\"\n"));
+    EXPECT_THAT(TextBody(Get(1)), HasSubstr("usage kBiNormal\n\t\tindex_set \"\"\n\t\telements\n\t\t\tnan \n"));
+}
+
+TEST_F(PolygonMesh, AShortIndexSetIsFilledUpButNotWithoutBound)
+{
+    ASSERT_EQ(Load(MeshFile(Bytes().U32({1, 3, 1}).Text("a").U32({1, 8, 0}))), kSuccess);
+    EXPECT_THAT(TextBody(Get(1)), HasSubstr("\t\t8 0 0 \n"));
+
+    EXPECT_EQ(Load(MeshFile(Bytes().U32({1, 2'000'000'000, 1}).Text("a").U32({1, 8, 0}))), kReadWriteError);
+    EXPECT_EQ(Load(MeshFile(Bytes().U32({0, 0, 1}).Text("v").U32({2, 3, 0}).Text("").U32({0}))), kReadWriteError);
+    EXPECT_THAT(errors.back(), HasSubstr("does not hold the elements that it counts"));
+}
+
+} // namespace
+} // namespace ZVK
