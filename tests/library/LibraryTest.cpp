@@ -128,6 +128,20 @@ std::string TextBody(const ZBase& node)
     return std::string(out.GetText());
 }
 
+std::string PropertyRows(const ZBase& node, u32 firstId)
+{
+    const ZPropertyAccessor& accessor = *node.GetPropertyAccessor();
+    std::ostringstream rows;
+    for (u32 id = firstId; id <= accessor.GetNumProperties(); ++id)
+    {
+        rows << (id == firstId ? "" : ", ") << id << ' ' << accessor.GetPropertyName(id) << ' '
+             << accessor.GetPropertyType(id) << ' ' << accessor.GetPropertyFlags(id);
+        if (const u32 nodeType = accessor.GetPropertyNodeType(id))
+            rows << ' ' << nodeType;
+    }
+    return rows.str();
+}
+
 LibraryTest::LibraryTest()
 {
     do

@@ -136,6 +136,15 @@ void Worded::Fields(ZFieldIO& io) const
     }
 }
 
+std::string WordOrFirst(ZFieldIO& io, const ZExpected& keyword, u32& code, std::span<const ZCodeWord> table)
+{
+    std::string unknown;
+    io.Field(keyword, Worded{code, table, &unknown});
+    if (!unknown.empty())
+        code = table.front().code;
+    return unknown;
+}
+
 void MatrixRows::Fields(ZFieldIO& io) const
 {
     for (u32 row = 0; row < 4; ++row)

@@ -260,6 +260,9 @@ struct Worded
     void Fields(ZFieldIO& io) const;
 };
 
+/// The line of a `Worded` code whose unknown words read as the table's first. Returns such a word, else nothing.
+std::string WordOrFirst(ZFieldIO& io, const ZExpected& keyword, u32& code, std::span<const ZCodeWord> table);
+
 /// A matrix as the four lines that follow its keyword.
 struct MatrixRows
 {

@@ -25,26 +25,6 @@ constexpr ZCodeWord kVolumeWords[] = {
     {kEmitterVolumeGrid, "GRID"},
 };
 
-/// A code whose unknown words read as the table's first, with a warning.
-struct LenientlyWorded
-{
-    u32& code;
-    std::span<const ZCodeWord> table;
-    const char* what = nullptr;
-    const char* chunkName = nullptr;
-
-    void Fields(ZFieldIO& io) const
-    {
-        std::string unknown;
-        io.Values(Worded{code, table, &unknown});
-        if (unknown.empty())
-            return;
-        code = table.front().code;
-        GetLogger()->Logf(kLogWarning, "Unknown %s type, \"%s\" when reading chunk \"%s\"", what, unknown.c_str(),
-                          chunkName);
-    }
-};
-
 const ZBone* FirstTransformOf(const ZShape& shape)
 {
     ZArray<ZInstance*> instances;
@@ -107,10 +87,14 @@ void ZEmitter::TextFields(ZFieldIO& io)
     io.Field("particle_colour", Rgb{m_particleColour});
     if (!io.Since(4))
         return;
-    io.Field("emitter_type", LenientlyWorded{m_emitterType, kTypeWords, "emitter", GetName()});
+    if (const std::string word = WordOrFirst(io, "emitter_type", m_emitterType, kTypeWords); !word.empty())
+        GetLogger()->Logf(kLogWarning, "Unknown emitter type, \"%s\" when reading chunk \"%s\"", word.c_str(),
+                          GetName());
     io.Field("emitter_object", m_emitterObject);
     io.Field("emitter_transform", m_emitterTransform);
-    io.Field("volume_shape", LenientlyWorded{m_volumeShape, kVolumeWords, "volume", GetName()});
+    if (const std::string word = WordOrFirst(io, "volume_shape", m_volumeShape, kVolumeWords); !word.empty())
+        GetLogger()->Logf(kLogWarning, "Unknown volume type, \"%s\" when reading chunk \"%s\"", word.c_str(),
+                          GetName());
     io.Field("volume_offset", m_volumeOffset);
     io.Field("volume_sweep", m_volumeSweep);
     io.Field("inner_radius", m_innerRadius);

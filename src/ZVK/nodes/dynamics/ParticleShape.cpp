@@ -29,27 +29,6 @@ constexpr ZCodeWord kParticleWords[] = {
     {kParticlePoint, "POINTS"},
 };
 
-/// A code whose unknown words read as the table's first, with a warning.
-struct DefaultingWord
-{
-    u32& code;
-    std::span<const ZCodeWord> table;
-    const char* what = nullptr;
-    const char* defaultName = nullptr;
-    const char* shapeName = nullptr;
-
-    void Fields(ZFieldIO& io) const
-    {
-        std::string unknown;
-        io.Values(Worded{code, table, &unknown});
-        if (unknown.empty())
-            return;
-        code = table.front().code;
-        GetLogger()->Logf(kLogWarning, "Unknown %s type when loading ZParticleShape \"%s\". Defaulting to %s", what,
-                          shapeName, defaultName);
-    }
-};
-
 } // namespace
 
 ZArray<u32> ZParticleShape::IdsOfHeld(ZArray<ZBase*> nodes) const
@@ -92,10 +71,15 @@ void ZParticleShape::Fields(ZFieldIO& io)
         return;
 
     io.Field("depth_sort", m_depthSort);
-    io.Field("lifespan_type", DefaultingWord{m_lifespanType, kLifespanWords, "lifespan", "kLiveForever", GetName()});
+    if (!WordOrFirst(io, "lifespan_type", m_lifespanType, kLifespanWords).empty())
+        GetLogger()->Logf(kLogWarning,
+                          "Unknown lifespan type when loading ZParticleShape \"%s\". Defaulting to kLiveForever",
+                          GetName());
     io.Field("lifespan", m_lifespan);
     io.Field("lifespan_random", m_lifespanRandom);
-    io.Field("particle_type", DefaultingWord{m_particleType, kParticleWords, "particle", "kPoint", GetName()});
+    if (!WordOrFirst(io, "particle_type", m_particleType, kParticleWords).empty())
+        GetLogger()->Logf(kLogWarning, "Unknown particle type when loading ZParticleShape \"%s\". Defaulting to kPoint",
+                          GetName());
     if (io.IsText())
         io.Format("\t material %\n", m_material);
 }
