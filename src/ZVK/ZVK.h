@@ -33,6 +33,10 @@
 #include <ZVK/model/TypeIds.h>
 #include <ZVK/model/TypeRegistry.h>
 
+#include <ZVK/nodes/collection/DisplayLayer.h>
+#include <ZVK/nodes/collection/NodeCollection.h>
+#include <ZVK/nodes/collection/ObjectSet.h>
+#include <ZVK/nodes/collection/RenderLayer.h>
 #include <ZVK/nodes/constraint/AimConstraint.h>
 #include <ZVK/nodes/constraint/AxisConstraint.h>
 #include <ZVK/nodes/constraint/Constraint.h>
@@ -112,6 +116,15 @@
 #include <ZVK/nodes/geometry/VolumeCylinder.h>
 #include <ZVK/nodes/geometry/VolumeObject.h>
 #include <ZVK/nodes/geometry/VolumeSphere.h>
+#include <ZVK/nodes/light/AmbientLight.h>
+#include <ZVK/nodes/light/AreaLight.h>
+#include <ZVK/nodes/light/DirectionalLight.h>
+#include <ZVK/nodes/light/ExtendedLight.h>
+#include <ZVK/nodes/light/Light.h>
+#include <ZVK/nodes/light/PointLight.h>
+#include <ZVK/nodes/light/Ramp.h>
+#include <ZVK/nodes/light/SpotLight.h>
+#include <ZVK/nodes/light/VolumeLight.h>
 #include <ZVK/nodes/shading/HwShader.h>
 #include <ZVK/nodes/shading/Material.h>
 #include <ZVK/nodes/shading/ShadingNode.h>

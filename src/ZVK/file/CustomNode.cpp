@@ -4,6 +4,7 @@
 #include <ZVK/nodes/dynamics/Emitter.h>
 #include <ZVK/nodes/dynamics/Field.h>
 #include <ZVK/nodes/geometry/Shape.h>
+#include <ZVK/nodes/light/Light.h>
 #include <ZVK/nodes/shading/HwShader.h>
 #include <ZVK/nodes/shading/Material.h>
 #include <ZVK/nodes/transform/Bone.h>
@@ -29,15 +30,11 @@ constexpr CustomClass Row(ZNewNodeBaseType baseType)
 }
 
 constexpr CustomClass kCustomClasses[] = {
-    Row<ZBase, TypeId::kCustomNode>(kNewNodeNone),
-    Row<ZMaterial, TypeId::kCustomMaterial>(kNewNodeMaterial),
-    Row<ZShape, TypeId::kCustomObject>(kNewNodeObject),
-    Row<ZBone, TypeId::kCustomTransform>(kNewNodeTransform),
-    Row<ZEmitter, TypeId::kCustomEmitter>(kNewNodeEmitter),
-    Row<ZField, TypeId::kCustomField>(kNewNodeField),
-    Row<ZDeformer, TypeId::kCustomDeformer>(kNewNodeDeformer),
-    Row<ZBase, TypeId::kCustomAnim>(kNewNodeAnim),
-    Row<ZHwShader, TypeId::kCustomHwShader>(kNewNodeHwShader),
+    Row<ZBase, TypeId::kCustomNode>(kNewNodeNone),           Row<ZMaterial, TypeId::kCustomMaterial>(kNewNodeMaterial),
+    Row<ZShape, TypeId::kCustomObject>(kNewNodeObject),      Row<ZLight, TypeId::kCustomLight>(kNewNodeLight),
+    Row<ZBone, TypeId::kCustomTransform>(kNewNodeTransform), Row<ZEmitter, TypeId::kCustomEmitter>(kNewNodeEmitter),
+    Row<ZField, TypeId::kCustomField>(kNewNodeField),        Row<ZDeformer, TypeId::kCustomDeformer>(kNewNodeDeformer),
+    Row<ZBase, TypeId::kCustomAnim>(kNewNodeAnim),           Row<ZHwShader, TypeId::kCustomHwShader>(kNewNodeHwShader),
 };
 
 CustomClass FindClass(u32 baseType)

@@ -2,6 +2,10 @@
 
 #include <ZVK/model/Base.h>
 #include <ZVK/model/TypeRegistry.h>
+#include <ZVK/nodes/collection/DisplayLayer.h>
+#include <ZVK/nodes/collection/NodeCollection.h>
+#include <ZVK/nodes/collection/ObjectSet.h>
+#include <ZVK/nodes/collection/RenderLayer.h>
 #include <ZVK/nodes/constraint/AimConstraint.h>
 #include <ZVK/nodes/constraint/Constraint.h>
 #include <ZVK/nodes/constraint/GeometryConstraint.h>
@@ -73,6 +77,14 @@
 #include <ZVK/nodes/geometry/VolumeCylinder.h>
 #include <ZVK/nodes/geometry/VolumeObject.h>
 #include <ZVK/nodes/geometry/VolumeSphere.h>
+#include <ZVK/nodes/light/AmbientLight.h>
+#include <ZVK/nodes/light/AreaLight.h>
+#include <ZVK/nodes/light/DirectionalLight.h>
+#include <ZVK/nodes/light/ExtendedLight.h>
+#include <ZVK/nodes/light/Light.h>
+#include <ZVK/nodes/light/PointLight.h>
+#include <ZVK/nodes/light/SpotLight.h>
+#include <ZVK/nodes/light/VolumeLight.h>
 #include <ZVK/nodes/shading/HwShader.h>
 #include <ZVK/nodes/shading/Material.h>
 #include <ZVK/nodes/shading/ShadingNode.h>
@@ -125,9 +137,14 @@ constexpr Row kTypeTable[] = {
     Abstract<ZParametricBase>("parametricBase"),
     Abstract<ZParametricCurve>("parametricCurve"),
     Abstract<ZParametricSurface>("parametricSurface"),
+    Abstract<ZLight>("light"),
+    Abstract<ZExtendedLight>("extendedLight"),
     Abstract<ZVolumeObject>("volumeObject"),
+    Abstract<ZNodeCollection>("nodeCollection"),
     Concrete<ZAimConstraint>("aimConstraint", "AIM_CONSTRAINT"),
+    Concrete<ZAmbientLight>("ambientLight", "AMBIENT_LIGHT"),
     Concrete<ZAir>("air", "AIR_FIELD"),
+    Concrete<ZAreaLight>("areaLight", "AREA_LIGHT"),
     Concrete<ZBaseLattice>("baseLattice", "BASE_LATTICE"),
     Concrete<ZBone>("bone", "BONE"),
     Concrete<ZBezierCurve>("bezierCurve", "BEZIER_CURVE"),
@@ -141,6 +158,8 @@ constexpr Row kTypeTable[] = {
     Concrete<ZCollisionCylinder>("collisionCylinder", "COLLISION_CYLINDER"),
     Concrete<ZCollisionMesh>("collisionMesh", "COLLISION_MESH"),
     Concrete<ZCollisionSphere>("collisionSphere", "COLLISION_SPHERE"),
+    Concrete<ZDirectionalLight>("directionalLight", "DIRECTIONAL_LIGHT"),
+    Concrete<ZDisplayLayer>("displayLayer", "DISPLAY_LAYER"),
     Concrete<ZDrag>("drag", "DRAG_FIELD"),
     Concrete<ZEmitter>("emitter", "EMITTER"),
     Concrete<ZFFD>("ffd", "FFD"),
@@ -168,16 +187,20 @@ constexpr Row kTypeTable[] = {
     Concrete<ZNormalConstraint>("normalConstraint", "NORMAL_CONSTRAINT"),
     Concrete<ZNurbsCurve>("nurbsCurve", "NURBS_CURVE"),
     Concrete<ZNurbsSurface>("nurbsSurface", "NURBS_SURFACE"),
+    Concrete<ZObjectSet>("objectSet", "OBJECT_SET"),
     Concrete<ZOrientConstraint>("orientConstraint", "ORIENT_CONSTRAINT"),
     Concrete<ZParentConstraint>("parentConstraint", "PARENT_CONSTRAINT"),
     Concrete<ZParticleShape>("particleShape", "PARTICLE"),
     Concrete<ZPointConstraint>("pointConstraint", "POINT_CONSTRAINT"),
+    Concrete<ZPointLight>("pointLight", "POINT_LIGHT"),
     Concrete<ZPoleVectorConstraint>("poleVectorConstraint", "POLE_VECTOR_CONSTRAINT"),
     Concrete<ZPolygonMesh>("polygonMesh", "POLYGON_MESH"),
     Concrete<ZRadial>("radial", "RADIAL_FIELD"),
+    Concrete<ZRenderLayer>("renderLayer", "RENDER_LAYER"),
     Concrete<ZScaleConstraint>("scaleConstraint", "SCALE_CONSTRAINT"),
     Concrete<ZSculptDeformer>("sculptDeformer", "SCULPT_DEFORMER"),
     Concrete<ZSkinCluster>("skinCluster", "SKIN"),
+    Concrete<ZSpotLight>("spotLight", "SPOT_LIGHT"),
     Concrete<ZTangentConstraint>("tangentConstraint", "TANGENT_CONSTRAINT"),
     Concrete<ZTurbulence>("turbulence", "TURBULENCE_FIELD"),
     Concrete<ZUniform>("uniformField", "UNIFORM_FIELD"),
@@ -186,6 +209,7 @@ constexpr Row kTypeTable[] = {
     Concrete<ZVolumeCone>("volumeCone", "VOLUME_CONE"),
     Concrete<ZVolumeCylinder>("volumeCylinder", "VOLUME_CYLINDER"),
     Concrete<ZVolumeSphere>("volumeSphere", "VOLUME_SPHERE"),
+    Concrete<ZVolumeLight>("volumeLight", "VOLUME_LIGHT"),
     Concrete<ZVortex>("vortex", "VORTEX_FIELD"),
     Concrete<ZWireDeformer>("wireDeformer", "WIRE_DEFORMER"),
     Concrete<ZWrapDeformer>("wrapDeformer", "WRAP_DEFORMER"),

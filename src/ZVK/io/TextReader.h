@@ -65,6 +65,8 @@ public:
     /// Up to, and without, the next line feed or carriage return.
     std::string ReadLine();
     bool ReadCharacter(char& character);
+    /// The same without moving on or failing; 0 at the end of the data.
+    char PeekCharacter() { return m_next != m_limit || Refill() ? *m_next : '\0'; }
 
     /// Takes a token and compares it, letter case aside. A mismatch is logged, but does not fail the stream.
     bool Expect(const ZExpected& keyword);

@@ -1,0 +1,76 @@
+#include "library/LibraryTest.h"
+#include "library/nodes/PropertyRows.h"
+
+#include <ZVK/nodes/collection/ObjectSet.h>
+
+namespace ZVK
+{
+namespace
+{
+
+using testing::ElementsAre;
+using Collections = LibraryTest;
+
+TEST_F(Collections, BinaryLayoutsAndPropertyTables)
+{
+    ASSERT_EQ(Load(ReadFixture("collections")), kSuccess);
+    EXPECT_THAT(SaveBinary(),
+                testing::EndsWith(BinaryNode(20, "background", 1, Bytes().U32({3, 5, 7, 5})) +
+                                  BinaryNode(21, "beauty", 2, Bytes().U32({1, 7})) +
+                                  BinaryNode(22, "props", 3, Bytes().U32({2, 2, 9}).Text("for {shot} 12"))));
+    EXPECT_EQ(PropertyRows(Get(1), 1), "items 14 4 86");
+    EXPECT_EQ(PropertyRows(Get(2), 1), "items 14 4 86");
+    EXPECT_EQ(PropertyRows(Get(3), 1), "items 14 4 86, annotation 8 0");
+}
+
+TEST_F(Collections, ListTheModelsOwnNodes)
+{
+    ASSERT_EQ(Load(ReadFixture("collections")), kSuccess);
+    EXPECT_THAT(GetProperty<ZArray<ZBase*>>(Get(3), "items"), ElementsAre(&Get(2)));
+
+    ZModel other;
+    Get<ZObjectSet>(3).SetItems({&Get(2), nullptr, other.CreateNode(TypeId::kBone), &Get(2), &Get(3)});
+    EXPECT_THAT(TextBody(Get(3)), testing::StartsWith("\tnum_items 2\n\t\t2\n\t\t3\n"));
+
+    EXPECT_TRUE(Get(1).NodeDeath(5));
+    EXPECT_EQ(TextBody(Get(1)), "\tnum_items 2\n\t\t7\n\t\t5\n");
+}
+
+TEST_F(Collections, AnAnnotationReadsBackWhole)
+{
+    const std::pair<std::string, std::string> changed[] = {
+        {"say \"cut\"\nthen stop", "say \"cut'\nthen stop"},
+        {"{ 5\" } 6\" }", "{ 5' } 6' }"},
+        {"\n}", " \n}"},
+    };
+    std::vector<std::pair<std::string, std::string>> cases(std::begin(changed), std::end(changed));
+    for (const char* text :
+         {"", " a  b ", "} EXTRA_ATTRIBUTES {", "\n\ttwo\n}\nlines\n", "\"", R"({ "a": "b" })", "a \"b\""})
+        cases.emplace_back(text, text);
+
+    for (const auto& [given, loaded] : cases)
+    {
+        auto& set = Create<ZObjectSet>();
+        const u32 id = set.GetId();
+        set.SetAnnotation(given);
+        ASSERT_EQ(Load(SaveText()), kSuccess) << given;
+        EXPECT_EQ(Get<ZObjectSet>(id).GetAnnotation(), loaded);
+    }
+}
+
+TEST_F(Collections, AnAnnotationMayBeLooselyQuoted)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"word\n", "word"}, {"word\"\n", "word"}, {"\"\n", ""}, {"\"a b\" ", "a b"}, {"\"a\" \n\tlater 1\n", "a"},
+    };
+    for (const auto& [text, annotation] : cases)
+    {
+        ASSERT_EQ(Load(TextFile(TextNode("OBJECT_SET", "set", 1, "num_items 0 annotation " + text))), kSuccess) << text;
+        EXPECT_EQ(Get<ZObjectSet>(1).GetAnnotation(), annotation);
+    }
+    EXPECT_EQ(Load(TextFile(TextNode("OBJECT_SET", "set", 1, "num_items 0 annotation \"never closed\n"))),
+              kReadWriteError);
+}
+
+} // namespace
+} // namespace ZVK
