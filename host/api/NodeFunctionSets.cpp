@@ -39,7 +39,8 @@ MObject MFnBase::object(MStatus* status) const
 MStatus MFnBase::setObject(const MObject& object)
 {
     MStatus status;
-    m_object = Begin(m_className, object, &status, object.hasFn(m_kind)) ? object : MObject();
+    const bool fits = m_accepts ? m_accepts(object) : object.hasFn(m_kind);
+    m_object = Begin(m_className, object, &status, fits) ? object : MObject();
     return status;
 }
 
@@ -47,6 +48,12 @@ void MFnBase::Serve(const char* className, MFn::Type kind)
 {
     m_className = className;
     m_kind = kind;
+}
+
+void MFnBase::Serve(const char* className, bool (*accepts)(const MObject&))
+{
+    m_className = className;
+    m_accepts = accepts;
 }
 
 void MFnBase::Attach(const MObject& object, MStatus* status)

@@ -7,5 +7,7 @@ namespace host::sample
 
 /// The transform "stage", under which the other parts stand.
 void AddTransforms();
+/// The mesh "bodyShape", the instanced mesh "crateShape", curves, surfaces, a lattice and cameras.
+void AddGeometry();
 
 } // namespace host::sample

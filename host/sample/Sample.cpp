@@ -12,6 +12,7 @@ void BuildSampleScene()
     SetTimeRange(1, 24);
 
     sample::AddTransforms();
+    sample::AddGeometry();
 }
 
 } // namespace host

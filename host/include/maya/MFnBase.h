@@ -23,11 +23,14 @@ protected:
 
     /// Each default constructor calls this with its class's name and the kind it accepts.
     void Serve(const char* className, MFn::Type kind);
+    /// For a function set that asks more of an object than its kind.
+    void Serve(const char* className, bool (*accepts)(const MObject&));
     /// Each other constructor delegates to the default one and then calls this.
     void Attach(const MObject& object, MStatus* status);
 
 private:
     const char* m_className = "";
     MFn::Type m_kind = MFn::kBase;
+    bool (*m_accepts)(const MObject&) = nullptr;
     MObject m_object;
 };

@@ -1,0 +1,257 @@
+#include <host/Call.h>
+#include <host/Geometry.h>
+#include <maya/MFnMesh.h>
+#include <maya/MItMeshPolygon.h>
+
+#include <algorithm>
+#include <span>
+
+using namespace host;
+
+namespace
+{
+
+/// A shape that has points alone has no polygons.
+const Mesh& MeshOf(const Node& shape)
+{
+    static const Mesh kEmpty;
+    const Mesh* mesh = shape.Find<Mesh>();
+    return mesh ? *mesh : kEmpty;
+}
+
+/// The polygon's part of a list with one item per corner; empty when the list ends before it.
+template <class T>
+std::span<const T> CornersOf(const Mesh& mesh, std::size_t polygon, const std::vector<T>& list)
+{
+    const std::size_t first = mesh.firstCorners[polygon];
+    const std::size_t end = mesh.firstCorners[polygon + 1];
+    return end <= list.size() ? std::span(list).subspan(first, end - first) : std::span<const T>();
+}
+
+/// Leaves out the polygons that are not mapped.
+void ListIndices(const Mesh& mesh, const std::vector<int>& list, MIntArray& counts, MIntArray& indices)
+{
+    counts.clear();
+    indices.clear();
+    for (std::size_t polygon = 0; polygon < mesh.PolygonCount(); ++polygon)
+    {
+        std::span<const int> corners = CornersOf(mesh, polygon, list);
+        if (std::ranges::count(corners, kUnmapped) != 0)
+            corners = {};
+        counts.append(static_cast<int>(corners.size()));
+        for (const int index : corners)
+            indices.append(index);
+    }
+}
+
+MStatus ListDirections(const Mesh& mesh, const std::vector<MFloatVector>& list, int face, MSpace::Space space,
+                       MFloatVectorArray& directions)
+{
+    const auto polygon = static_cast<std::size_t>(face);
+    if (polygon >= mesh.PolygonCount() || space != MSpace::kObject)
+        return MS::kInvalidParameter;
+    Assign(directions, CornersOf(mesh, polygon, list));
+    return directions.length() > 0 ? MS::kSuccess : MS::kFailure;
+}
+
+template <class Set>
+void ListNames(const std::vector<Set>& sets, MStringArray& names)
+{
+    names.clear();
+    for (const Set& set : sets)
+        names.append(ToMString(set.name));
+}
+
+/// Calls `use` with the named set, and fails when there is none.
+template <class Set, class Use>
+MStatus WithSet(const std::vector<Set>& sets, const MString* name, Use use)
+{
+    const auto found = name ? std::ranges::find(sets, name->asChar(), &Set::name) : sets.begin();
+    if (found == sets.end())
+        return MS::kInvalidParameter;
+    use(*found);
+    return MS::kSuccess;
+}
+
+/// The position in `groups` of the shading group that the plug is a member of, or -1.
+int NoteShadingGroup(const Plug& member, MObjectArray& groups)
+{
+    for (const Plug* input : member.Destinations())
+    {
+        const MObject group = input->GetNode();
+        if (!group.hasFn(MFn::kShadingEngine))
+            continue;
+        unsigned position = 0;
+        while (position < groups.length() && groups[position] != group)
+            ++position;
+        if (position == groups.length())
+            groups.append(group);
+        return static_cast<int>(position);
+    }
+    return kUnmapped;
+}
+
+} // namespace
+
+bool MFnMesh::Accepts(const MObject& object)
+{
+    return object.hasFn(MFn::kMesh) && NodeOf(object)->Find<Points>() != nullptr;
+}
+
+MStatus MFnMesh::getVertices(MIntArray& counts, MIntArray& points) const
+{
+    return Perform("MFnMesh::getVertices", *this,
+                   [&](Node& node) { ListIndices(MeshOf(node), MeshOf(node).pointIndices, counts, points); });
+}
+
+MStatus MFnMesh::getNormals(MFloatVectorArray& normals, MSpace::Space space) const
+{
+    return Perform("MFnMesh::getNormals", *this, [&](Node& node) {
+        Assign(normals, MeshOf(node).normals);
+        return space == MSpace::kObject ? MS::kSuccess : MS::kInvalidParameter;
+    });
+}
+
+MStatus MFnMesh::getNormalIds(MIntArray& counts, MIntArray& ids) const
+{
+    return Perform("MFnMesh::getNormalIds", *this,
+                   [&](Node& node) { ListIndices(MeshOf(node), MeshOf(node).normalIndices, counts, ids); });
+}
+
+MStatus MFnMesh::getFaceVertexTangents(int face, MFloatVectorArray& tangents, MSpace::Space space) const
+{
+    return Perform("MFnMesh::getFaceVertexTangents", *this, [&](Node& node) {
+        const Mesh& mesh = MeshOf(node);
+        return ListDirections(mesh, mesh.tangents, face, space, tangents);
+    });
+}
+
+MStatus MFnMesh::getFaceVertexBinormals(int face, MFloatVectorArray& binormals, MSpace::Space space) const
+{
+    return Perform("MFnMesh::getFaceVertexBinormals", *this, [&](Node& node) {
+        const Mesh& mesh = MeshOf(node);
+        return ListDirections(mesh, mesh.binormals, face, space, binormals);
+    });
+}
+
+MStatus MFnMesh::getUVSetNames(MStringArray& names) const
+{
+    return Perform("MFnMesh::getUVSetNames", *this, [&](Node& node) { ListNames(MeshOf(node).uvSets, names); });
+}
+
+int MFnMesh::numUVs(const MString& set, MStatus* status) const
+{
+    return Query("MFnMesh::numUVs", *this, status, [&](Node& node) {
+        std::size_t count = 0;
+        Report(status, WithSet(MeshOf(node).uvSets, &set, [&](const UvSet& found) { count = found.uvs.size(); }));
+        return static_cast<int>(count);
+    });
+}
+
+MStatus MFnMesh::getUVs(MFloatArray& u, MFloatArray& v, const MString* set) const
+{
+    u.clear();
+    v.clear();
+    return Perform("MFnMesh::getUVs", *this, [&](Node& node) {
+        return WithSet(MeshOf(node).uvSets, set, [&](const UvSet& found) {
+            for (const Uv& uv : found.uvs)
+            {
+                u.append(uv[0]);
+                v.append(uv[1]);
+            }
+        });
+    });
+}
+
+MStatus MFnMesh::getAssignedUVs(MIntArray& counts, MIntArray& ids, const MString* set) const
+{
+    return Perform("MFnMesh::getAssignedUVs", *this, [&](Node& node) {
+        const Mesh& mesh = MeshOf(node);
+        return WithSet(mesh.uvSets, set, [&](const UvSet& found) { ListIndices(mesh, found.indices, counts, ids); });
+    });
+}
+
+MStatus MFnMesh::getAssociatedUVSetTextures(const MString& set, MObjectArray& textures) const
+{
+    return Perform("MFnMesh::getAssociatedUVSetTextures", *this, [&](Node& node) {
+        return WithSet(MeshOf(node).uvSets, &set, [&](const UvSet& found) { Assign(textures, found.textures); });
+    });
+}
+
+int MFnMesh::numColorSets(MStatus* status) const
+{
+    return Query("MFnMesh::numColorSets", *this, status,
+                 [](Node& node) { return static_cast<int>(MeshOf(node).colourSets.size()); });
+}
+
+MStatus MFnMesh::getColorSetNames(MStringArray& names) const
+{
+    return Perform("MFnMesh::getColorSetNames", *this, [&](Node& node) { ListNames(MeshOf(node).colourSets, names); });
+}
+
+int MFnMesh::numColors(const MString& set, MStatus* status) const
+{
+    return Query("MFnMesh::numColors", *this, status, [&](Node& node) {
+        std::size_t count = 0;
+        Report(status,
+               WithSet(MeshOf(node).colourSets, &set, [&](const ColourSet& found) { count = found.colours.size(); }));
+        return static_cast<int>(count);
+    });
+}
+
+MStatus MFnMesh::getColors(MColorArray& colours, const MString* set)
+{
+    return Perform("MFnMesh::getColors", *this, [&](Node& node) {
+        return WithSet(MeshOf(node).colourSets, set, [&](const ColourSet& found) { Assign(colours, found.colours); });
+    });
+}
+
+MStatus MFnMesh::getConnectedShaders(unsigned instance, MObjectArray& groups, MIntArray& indices) const
+{
+    groups.clear();
+    return Perform("MFnMesh::getConnectedShaders", *this, [&](Node& node) {
+        Plug& whole = node["instObjGroups"].Element(static_cast<int>(instance));
+        indices = MIntArray(static_cast<unsigned>(MeshOf(node).PolygonCount()), NoteShadingGroup(whole, groups));
+        for (Plug* part : whole["objectGroups"].ConnectedElements())
+        {
+            const int group = NoteShadingGroup(*part, groups);
+            const MObject data = (*part)["objectGrpCompList"].Get().data;
+            if (const auto* faces = DataOf<Component>(data); faces && group != kUnmapped)
+                for (const int face : *faces)
+                    if (static_cast<unsigned>(face) < indices.length())
+                        indices[static_cast<unsigned>(face)] = group;
+        }
+    });
+}
+
+MItMeshPolygon::MItMeshPolygon(const MObject& mesh, MStatus* status) : m_shape(mesh)
+{
+    if (Begin("MItMeshPolygon", mesh, status, mesh.hasFn(MFn::kMesh)))
+        m_mesh = &MeshOf(*NodeOf(mesh));
+}
+
+bool MItMeshPolygon::isDone(MStatus* status)
+{
+    Report(status, MS::kSuccess);
+    return !m_mesh || m_polygon >= m_mesh->PolygonCount();
+}
+
+MStatus MItMeshPolygon::next()
+{
+    MStatus status;
+    if (Begin("MItMeshPolygon::next", m_shape, &status, !isDone()))
+        ++m_polygon;
+    return status;
+}
+
+MStatus MItMeshPolygon::getColorIndices(MIntArray& indices, const MString* set)
+{
+    MStatus status;
+    indices.clear();
+    if (!Begin("MItMeshPolygon::getColorIndices", m_shape, &status, !isDone()))
+        return status;
+    return WithSet(m_mesh->colourSets, set, [&](const ColourSet& found) {
+        for (auto corner = m_mesh->firstCorners[m_polygon]; corner < m_mesh->firstCorners[m_polygon + 1]; ++corner)
+            indices.append(corner < found.indices.size() ? found.indices[corner] : kUnmapped);
+    });
+}
