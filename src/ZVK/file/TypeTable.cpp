@@ -85,9 +85,27 @@
 #include <ZVK/nodes/light/PointLight.h>
 #include <ZVK/nodes/light/SpotLight.h>
 #include <ZVK/nodes/light/VolumeLight.h>
+#include <ZVK/nodes/shading/Anisotropic.h>
+#include <ZVK/nodes/shading/Blinn.h>
+#include <ZVK/nodes/shading/BumpMap.h>
+#include <ZVK/nodes/shading/CubeMap.h>
+#include <ZVK/nodes/shading/EnvMap.h>
 #include <ZVK/nodes/shading/HwShader.h>
+#include <ZVK/nodes/shading/Lambert.h>
+#include <ZVK/nodes/shading/LayeredShader.h>
+#include <ZVK/nodes/shading/LayeredTexture.h>
 #include <ZVK/nodes/shading/Material.h>
+#include <ZVK/nodes/shading/Phong.h>
+#include <ZVK/nodes/shading/PhongE.h>
+#include <ZVK/nodes/shading/RampShader.h>
 #include <ZVK/nodes/shading/ShadingNode.h>
+#include <ZVK/nodes/shading/Specular.h>
+#include <ZVK/nodes/shading/SphereMap.h>
+#include <ZVK/nodes/shading/SurfaceShader.h>
+#include <ZVK/nodes/shading/TexPlacement2D.h>
+#include <ZVK/nodes/shading/TexPlacement3D.h>
+#include <ZVK/nodes/shading/Texture.h>
+#include <ZVK/nodes/shading/UseBackgroundShader.h>
 #include <ZVK/nodes/transform/Bone.h>
 #include <ZVK/nodes/transform/Joint.h>
 
@@ -140,16 +158,21 @@ constexpr Row kTypeTable[] = {
     Abstract<ZLight>("light"),
     Abstract<ZExtendedLight>("extendedLight"),
     Abstract<ZVolumeObject>("volumeObject"),
+    Concrete<ZTexture>("texture", "TEXTURE"),
+    Abstract<ZEnvMap>("envMap"),
     Abstract<ZNodeCollection>("nodeCollection"),
     Concrete<ZAimConstraint>("aimConstraint", "AIM_CONSTRAINT"),
     Concrete<ZAmbientLight>("ambientLight", "AMBIENT_LIGHT"),
+    Concrete<ZAnisotropic>("anisotropic", "ANISOTROPIC"),
     Concrete<ZAir>("air", "AIR_FIELD"),
     Concrete<ZAreaLight>("areaLight", "AREA_LIGHT"),
     Concrete<ZBaseLattice>("baseLattice", "BASE_LATTICE"),
     Concrete<ZBone>("bone", "BONE"),
     Concrete<ZBezierCurve>("bezierCurve", "BEZIER_CURVE"),
     Concrete<ZBezierPatch>("bezierPatch", "BEZIER_PATCH"),
+    Concrete<ZBlinn>("blinn", "BLINN"),
     Concrete<ZBlendShape>("blendShape", "BLEND_SHAPE"),
+    Concrete<ZBumpMap>("bumpMap", "BUMP_MAP"),
     Concrete<ZCamera>("camera", "CAMERA"),
     Concrete<ZCluster>("cluster", "CLUSTER"),
     Concrete<ZCollisionBox>("collisionBox", "COLLISION_BOX"),
@@ -158,6 +181,7 @@ constexpr Row kTypeTable[] = {
     Concrete<ZCollisionCylinder>("collisionCylinder", "COLLISION_CYLINDER"),
     Concrete<ZCollisionMesh>("collisionMesh", "COLLISION_MESH"),
     Concrete<ZCollisionSphere>("collisionSphere", "COLLISION_SPHERE"),
+    Concrete<ZCubeMap>("cubeMap", "CUBE_MAP"),
     Concrete<ZDirectionalLight>("directionalLight", "DIRECTIONAL_LIGHT"),
     Concrete<ZDisplayLayer>("displayLayer", "DISPLAY_LAYER"),
     Concrete<ZDrag>("drag", "DRAG_FIELD"),
@@ -172,7 +196,10 @@ constexpr Row kTypeTable[] = {
     Concrete<ZJoint>("joint", "JOINT"),
     Concrete<ZJiggleDeformer>("jiggleDeformer", "JIGGLE_DEFORMER"),
     Concrete<ZJointCluster>("jointCluster", "JOINT_CLUSTER"),
+    Concrete<ZLambert>("lambert", "LAMBERT"),
     Concrete<ZLattice>("lattice", "LATTICE"),
+    Concrete<ZLayeredShader>("layeredShader", "LAYERED_SHADER"),
+    Concrete<ZLayeredTexture>("layeredTexture", "LAYERED_TEXTURE"),
     Concrete<ZLocator>("locator", "LOCATOR"),
     Concrete<ZLookAtConstraint>("lookAt", "LOOK_AT_CONSTRAINT"),
     Concrete<ZMesh>("mesh", "MESH"),
@@ -191,19 +218,28 @@ constexpr Row kTypeTable[] = {
     Concrete<ZOrientConstraint>("orientConstraint", "ORIENT_CONSTRAINT"),
     Concrete<ZParentConstraint>("parentConstraint", "PARENT_CONSTRAINT"),
     Concrete<ZParticleShape>("particleShape", "PARTICLE"),
+    Concrete<ZPhong>("phong", "PHONG"),
+    Concrete<ZPhongE>("phongE", "PHONGE"),
     Concrete<ZPointConstraint>("pointConstraint", "POINT_CONSTRAINT"),
     Concrete<ZPointLight>("pointLight", "POINT_LIGHT"),
     Concrete<ZPoleVectorConstraint>("poleVectorConstraint", "POLE_VECTOR_CONSTRAINT"),
     Concrete<ZPolygonMesh>("polygonMesh", "POLYGON_MESH"),
+    Concrete<ZRampShader>("rampShader", "RAMP_SHADER"),
     Concrete<ZRadial>("radial", "RADIAL_FIELD"),
     Concrete<ZRenderLayer>("renderLayer", "RENDER_LAYER"),
     Concrete<ZScaleConstraint>("scaleConstraint", "SCALE_CONSTRAINT"),
     Concrete<ZSculptDeformer>("sculptDeformer", "SCULPT_DEFORMER"),
     Concrete<ZSkinCluster>("skinCluster", "SKIN"),
+    Abstract<ZSpecular>("specular"),
+    Concrete<ZSphereMap>("sphereMap", "SPHERE_MAP"),
     Concrete<ZSpotLight>("spotLight", "SPOT_LIGHT"),
+    Concrete<ZSurfaceShader>("surfaceShader", "SURFACE_SHADER"),
     Concrete<ZTangentConstraint>("tangentConstraint", "TANGENT_CONSTRAINT"),
+    Concrete<ZTexPlacement2D>("texturePlacement2D", "TEXTURE_2D"),
+    Concrete<ZTexPlacement3D>("texturePlacement3D", "TEXTURE_PLACEMENT_3D"),
     Concrete<ZTurbulence>("turbulence", "TURBULENCE_FIELD"),
     Concrete<ZUniform>("uniformField", "UNIFORM_FIELD"),
+    Concrete<ZUseBackgroundShader>("useBackground", "USE_BACKGROUND"),
     Concrete<ZVolumeAxis>("volumeAxis", "VOLUME_AXIS_FIELD"),
     Concrete<ZVolumeBox>("volumeBox", "VOLUME_BOX"),
     Concrete<ZVolumeCone>("volumeCone", "VOLUME_CONE"),

@@ -203,6 +203,11 @@ class SizeOf
 {
 public:
     explicit SizeOf(ZArray<T>& array) : m_array(array) {}
+    /// For records, with the least that one of them takes.
+    SizeOf(ZArray<T>& array, u32 bytesEach, u32 tokensEach)
+        : m_array(array), m_bytesEach(bytesEach), m_tokensEach(tokensEach)
+    {
+    }
 
     void Fields(ZFieldIO& io) const
     {
@@ -210,12 +215,14 @@ public:
         if constexpr (Numeric<T>)
             io.DoCount(count, kBinarySize<T>, kNumComponents<T>);
         else
-            io.DoCount(count, 1, 1);
+            io.DoCount(count, m_bytesEach, m_tokensEach);
         m_array.Resize(count);
     }
 
 private:
     ZArray<T>& m_array;
+    u32 m_bytesEach = 1;
+    u32 m_tokensEach = 1;
 };
 
 /// A string that text shows between double quotes, so that it may hold blanks.

@@ -123,9 +123,13 @@ bool ZInstance::WriteChunk(ZTextWriter& out) const
     io.Format("\t\tINSTANCE % {\n\t\t\tobject_id %\n", self.m_name, self.m_geometryId);
     io.Format("\t\t\tnum_uv_sets %\n", SizeOf(self.m_uvSetBindings));
     io.Each("%", self.m_uvSetBindings);
+
+    // The reader refuses a "material" line that names a node of another class.
+    const ZBase* const single = m_model->FindNode(m_materialId);
+    const bool hasSingle = m_materialId != 0 && (!single || single->GetFn(TypeId::kMaterial));
     if (SavesMaterials() && HasMaterialGroups())
         io.Each("\t\t\tMATERIAL_GROUP %", self.m_groups);
-    else if (SavesMaterials() && m_materialId != 0)
+    else if (SavesMaterials() && hasSingle)
         io.Format("\t\t\tmaterial %\n", self.m_materialId);
     io.Format("\t\t}\n");
     return io.IsGood();

@@ -22,6 +22,7 @@ public:
 
     const ZColour& GetDiffuse() const { return m_colour.colour; }
     void SetDiffuse(const ZColour& colour) { m_colour.colour = colour; }
+    const ZColourChannel& GetDiffuseChannel() const { return m_colour; }
 
     /// Appends each instance that uses the material, once for every group that does.
     bool GetInstances(ZArray<ZInstance*>& out) const;
@@ -30,10 +31,29 @@ public:
     const ZPropertyAccessor* GetPropertyAccessor() const override { return &ZMaterialPropertyAccessor; }
 
 protected:
+    /// What every material of a version-3 file begins with, whether or not its class has a use for it.
+    struct Version3Head
+    {
+        ZColourChannel ambient{"ambient_color"};
+        ZColourChannel colour{"color"};
+        ZColourChannel specular{"specular_color"};
+        ZColourChannel incandescence{"incandescence"};
+        ZColourChannel transparency{"transparency"};
+        float shininess = 0; ///< in the binary form only
+        u32 bumpMap = 0;
+        u32 envMap = 0;
+    };
+
     void Fields(ZFieldIO& io) override;
 
+    /// Reads, in a version-3 file, what stands in place of the material's fields. A custom material has nothing there.
+    virtual void ReadVersion3(ZFieldIO& /*io*/) {}
+    /// Keeps the colour and the hardware shader, and hands over the rest.
+    Version3Head ReadVersion3Head(ZFieldIO& io);
+
+private:
     u32 m_hardwareShader = 0;
-    ZColourChannel m_colour{"colour", {0.65f, 0.65f, 0.65f, 1}};
+    ZColourChannel m_colour{"colour", 0.65f, 0.65f, 0.65f, 1};
 };
 
 } // namespace ZVK

@@ -1,20 +1,10 @@
 #include <ZVK/nodes/shading/ShadingNode.h>
 
-#include <ZVK/io/FieldIO.h>
 #include <ZVK/model/Model.h>
 #include <ZVK/nodes/shading/Material.h>
 
 namespace ZVK
 {
-
-void ZColourChannel::Fields(ZFieldIO& io)
-{
-    if (io.IsBinary())
-        return io.Values(input, colour, name);
-    io.Format("\t");
-    io.Format(name.c_str());
-    io.Format(" % input %\n", colour, input);
-}
 
 u32 ZShadingNode::CountReferences(const u32* skippedId) const
 {

@@ -1,19 +1,10 @@
 #pragma once
 
 #include <ZVK/model/Base.h>
+#include <ZVK/nodes/shading/ColourChannel.h>
 
 namespace ZVK
 {
-
-/// A named colour that another node may drive.
-struct ZColourChannel
-{
-    std::string name; ///< its keyword in the text form
-    ZColour colour{0, 0, 0, 1};
-    u32 input = 0;
-
-    void Fields(ZFieldIO& io);
-};
 
 /// The base of materials, textures and 2D placements: a node with colour channels.
 class ZShadingNode : public ZNode<ZShadingNode, ZBase, TypeId::kShadingNode>
