@@ -7,6 +7,7 @@
 #include <ZVK/model/Model.h>
 #include <ZVK/model/NewNode.h>
 #include <ZVK/model/TypeRegistry.h>
+#include <ZVK/nodes/animation/AnimationTake.h>
 
 namespace ZVK
 {
@@ -42,19 +43,74 @@ bool WriteBinaryChunk(ZFileIO& file, Record& record)
     return record.DoChunkHeader(file) && record.DoData(file);
 }
 
+std::size_t GroupOf(const ZBase& node)
+{
+    std::size_t group = 0;
+    while (!node.GetFn(kGroups[group].type))
+        ++group;
+    return group;
+}
+
+/// The nodes that a reader must have met before this one: those whose attributes it animates, if it is a take.
+ZArray<const ZBase*> ListAnimated(const ZBase* node)
+{
+    ZArray<const ZBase*> animated;
+    if (const auto* const take = NodeCast<ZAnimationTake>(node))
+        for (const auto& animNode : take->GetAnimNodes())
+            if (!animNode->GetAttributes().Empty() && animNode->GetNode() != take)
+                animated.Append(animNode->GetNode());
+    return animated;
+}
+
+/// Moves each take that stands ahead of nodes that it animates to just behind the last of them.
+ZArray<ZBase*> PutTakesBehindAnimated(const ZArray<ZBase*>& nodes)
+{
+    std::unordered_map<const ZBase*, ZArray<ZBase*>> waitingFor; // has an entry for each node that is still to come
+    std::unordered_map<const ZBase*, u32> numAwaited;
+    for (const ZBase* node : nodes)
+        waitingFor.try_emplace(node);
+
+    ZArray<ZBase*> ordered;
+    for (ZBase* node : nodes)
+    {
+        for (const ZBase* animated : ListAnimated(node))
+            if (const auto toCome = waitingFor.find(animated); toCome != waitingFor.end())
+            {
+                toCome->second.Append(node);
+                ++numAwaited[node];
+            }
+        if (numAwaited.contains(node))
+            continue;
+
+        ordered.Append(node);
+        for (u32 placed = ordered.Size() - 1; placed < ordered.Size(); ++placed)
+        {
+            const auto entry = waitingFor.extract(ordered[placed]);
+            for (ZBase* take : entry.mapped())
+                if (--numAwaited[take] == 0)
+                    ordered.Append(take);
+        }
+    }
+    return ordered;
+}
+
 } // namespace
+
+bool ZModel::IsSaved(const ZBase& node) const
+{
+    const u32 option = node.GetFn(TypeId::kAnimCycle) ? kSaveAnimCycles : kGroups[GroupOf(node)].option;
+    return option == 0 || m_saveFlags.Test(option);
+}
 
 ZArray<ZBase*> ZModel::ListNodesToSave() const
 {
     ZArray<ZBase*> members[std::size(kGroups)];
     for (const auto& [name, node] : m_nodesByName)
-    {
-        std::size_t group = 0;
-        while (!node->GetFn(kGroups[group].type))
-            ++group;
-        if (kGroups[group].option == 0 || m_saveFlags.Test(kGroups[group].option))
-            members[group].Append(node);
-    }
+        if (IsSaved(*node))
+            members[GroupOf(*node)].Append(node);
+
+    ZArray<ZBase*>& others = members[std::size(kGroups) - 1];
+    others = PutTakesBehindAnimated(others);
 
     ZArray<ZBase*> nodes;
     for (const ZArray<ZBase*>& group : members)

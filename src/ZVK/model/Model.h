@@ -46,6 +46,8 @@ public:
     LoadResult Load(const std::string& path, bool loadAnimations = true);
     /// In the form, and with the parts, that the save flags ask for. A failure leaves an earlier file as it was.
     LoadResult Save(const std::string& path);
+    /// Whether the save flags ask for nodes of this one's kind.
+    bool IsSaved(const ZBase& node) const;
 
     /// That of the file last loaded, until the next save.
     u32 GetFileVersion() const { return m_version; }
