@@ -33,6 +33,12 @@
 #include <ZVK/model/TypeIds.h>
 #include <ZVK/model/TypeRegistry.h>
 
+#include <ZVK/nodes/animation/AnimCurve.h>
+#include <ZVK/nodes/animation/AnimCycle.h>
+#include <ZVK/nodes/animation/AnimStream.h>
+#include <ZVK/nodes/animation/AnimationTake.h>
+#include <ZVK/nodes/animation/FCurveStream.h>
+#include <ZVK/nodes/animation/Interpolation.h>
 #include <ZVK/nodes/collection/DisplayLayer.h>
 #include <ZVK/nodes/collection/NodeCollection.h>
 #include <ZVK/nodes/collection/ObjectSet.h>

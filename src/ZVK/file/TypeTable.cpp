@@ -2,6 +2,8 @@
 
 #include <ZVK/model/Base.h>
 #include <ZVK/model/TypeRegistry.h>
+#include <ZVK/nodes/animation/AnimCycle.h>
+#include <ZVK/nodes/animation/AnimationTake.h>
 #include <ZVK/nodes/collection/DisplayLayer.h>
 #include <ZVK/nodes/collection/NodeCollection.h>
 #include <ZVK/nodes/collection/ObjectSet.h>
@@ -164,6 +166,8 @@ constexpr Row kTypeTable[] = {
     Concrete<ZAimConstraint>("aimConstraint", "AIM_CONSTRAINT"),
     Concrete<ZAmbientLight>("ambientLight", "AMBIENT_LIGHT"),
     Concrete<ZAnisotropic>("anisotropic", "ANISOTROPIC"),
+    Concrete<ZAnimCycle>("animCycle", "ANIM_CYCLE"),
+    Concrete<ZAnimationTake>("animationTake", "ANIMATION_TAKE"),
     Concrete<ZAir>("air", "AIR_FIELD"),
     Concrete<ZAreaLight>("areaLight", "AREA_LIGHT"),
     Concrete<ZBaseLattice>("baseLattice", "BASE_LATTICE"),

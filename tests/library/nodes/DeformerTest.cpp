@@ -174,7 +174,7 @@ TEST_F(Deformers, PropertyTables)
                                 "0, nurbs_samples 4 0, driver_geometry 9 0 26"},
     };
     for (const auto& [type, rows] : cases)
-        EXPECT_EQ(PropertyRows(*model.CreateNode(type), 1), "affected 14 0 26, envelope_weight 2 1, " + rows);
+        EXPECT_EQ(PropertyRowsWithoutIds(*model.CreateNode(type), 1), "affected 14 0 26, envelope_weight 2 1, " + rows);
 }
 
 TEST_F(Deformers, AffectEachGeometryOnceAndEndWithTheLast)

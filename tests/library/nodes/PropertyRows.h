@@ -6,7 +6,7 @@ namespace ZVK
 {
 
 /// A node's properties from an id on, each as its name, type and flags, and its node type if it has one.
-inline std::string PropertyRows(const ZBase& node, u32 firstId)
+inline std::string PropertyRowsWithoutIds(const ZBase& node, u32 firstId)
 {
     const ZPropertyAccessor& accessor = *node.GetPropertyAccessor();
     std::string rows;
