@@ -9,6 +9,7 @@
 #include "support/Messages.h"
 #include "writers/CustomNodes.h"
 #include "writers/Declarations.h"
+#include "writers/IkChains.h"
 #include "writers/Transforms.h"
 
 #include <maya/MFileIO.h>
@@ -122,6 +123,8 @@ bool ExportSession::WriteAtRest(ExportStream& out)
 /// What acts on shapes and transforms, or groups them.
 bool ExportSession::WriteRelations(ExportStream& out)
 {
+    if (m_options.ik && !ExportIkChains(out))
+        return false;
     if (!WriteDeformers(out) || !WriteDependencyNodes(out))
         return false;
     return true;

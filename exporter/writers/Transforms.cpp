@@ -3,11 +3,14 @@
 #include "scene/CustomNodeTypes.h"
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
+#include "support/Graph.h"
 #include "support/PlugValues.h"
+#include "writers/Constraints.h"
+#include "writers/Dynamics.h"
 #include "writers/NodeChunk.h"
 #include "writers/TransformBody.h"
 
-#include <maya/MFnDependencyNode.h>
+#include <maya/MFnDagNode.h>
 
 #include <algorithm>
 
@@ -23,11 +26,42 @@ struct TransformWriter
     bool ExportSettings::*option = nullptr; ///< while it is off, the nodes are plain bones
 };
 
-const std::vector<TransformWriter> kTransformWriters = {};
+/// Look-at and pole vector constraints have no row: files hold them as bones.
+constexpr TransformWriter kTransformWriters[] = {
+    {MFn::kAimConstraint, ExportConstraint, &ExportSettings::constraints},
+    {MFn::kGeometryConstraint, ExportConstraint, &ExportSettings::constraints},
+    {MFn::kNormalConstraint, ExportConstraint, &ExportSettings::constraints},
+    {MFn::kOrientConstraint, ExportConstraint, &ExportSettings::constraints},
+    {MFn::kPointConstraint, ExportConstraint, &ExportSettings::constraints},
+    {MFn::kParentConstraint, ExportConstraint, &ExportSettings::constraints},
+    {MFn::kScaleConstraint, ExportConstraint, &ExportSettings::constraints},
+    {MFn::kTangentConstraint, ExportConstraint, &ExportSettings::constraints},
+    {MFn::kEmitter, ExportEmitter, &ExportSettings::particles},
+    {MFn::kAir, ExportAirField, &ExportSettings::particles},
+    {MFn::kDrag, ExportDragField, &ExportSettings::particles},
+    {MFn::kGravity, ExportGravityField, &ExportSettings::particles},
+    {MFn::kNewton, ExportNewtonField, &ExportSettings::particles},
+    {MFn::kRadial, ExportRadialField, &ExportSettings::particles},
+    {MFn::kTurbulence, ExportTurbulenceField, &ExportSettings::particles},
+    {MFn::kUniform, ExportUniformField, &ExportSettings::particles},
+    {MFn::kVortex, ExportVortexField, &ExportSettings::particles},
+    {MFn::kVolumeAxis, ExportVolumeAxisField, &ExportSettings::particles},
+};
 
 bool WriteBareTransform(ExportStream& out, const MObject& node, const ExportContext& context, std::string_view keyword)
 {
     return WriteNodeHeader(out, node, keyword) && WriteTransformBody(out, node, context) && WriteNodeFooter(out, node);
+}
+
+/// A reader divides a compensating joint by the scale of any parent. That is too much where Maya does not feed the
+/// parent's scale to the joint, and where the joint's pose comes from a matrix that holds the compensation already.
+bool ReaderWouldOvercompensate(const MObject& joint)
+{
+    const MObject parent = MFnDagNode(joint).parent(0);
+    const ExportOptions& options = GetExportOptions();
+    if (options.removeScale || parent.hasFn(MFn::kWorld))
+        return false;
+    return options.compact || FirstSourceNode(joint, "inverseScale") != parent;
 }
 
 bool WriteJoint(ExportStream& out, const MObject& node, const ExportContext& context)
@@ -37,14 +71,14 @@ bool WriteJoint(ExportStream& out, const MObject& node, const ExportContext& con
         !ReadPlug(MFnDependencyNode(node), "segmentScaleCompensate", compensates))
         return false;
     if (GetExportOptions().version > 3)
-        WriteLine(out, "segment_scale_compensate", compensates);
+        WriteLine(out, "segment_scale_compensate", compensates && !ReaderWouldOvercompensate(node));
     return WriteNodeFooter(out, node);
 }
 
 bool ExportTransform(ExportStream& out, const MObject& node, const ExportContext& context)
 {
-    const auto row = std::ranges::find(kTransformWriters, node.apiType(), &TransformWriter::kind);
-    if (row != kTransformWriters.end())
+    const TransformWriter* row = std::ranges::find(kTransformWriters, node.apiType(), &TransformWriter::kind);
+    if (row != std::end(kTransformWriters))
         return GetExportOptions().*row->option ? row->write(out, node, context) : WriteBone(out, node, context);
     if (const NewNodeDef* def = FindNewNodeDef(node, NodeBase::kTransform))
         return WriteBareTransform(out, node, context, def->header);

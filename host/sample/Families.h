@@ -9,5 +9,9 @@ namespace host::sample
 void AddTransforms();
 /// The mesh "bodyShape", the instanced mesh "crateShape", curves, surfaces, a lattice and cameras.
 void AddGeometry();
+/// A leg of the joints "rigHip", "rigKnee" and "rigAnkle" with an IK chain, and a constraint of every kind.
+void AddRig();
+/// The particles "snowShape", an emitter, and a field of every kind.
+void AddDynamics();
 
 } // namespace host::sample

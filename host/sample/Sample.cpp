@@ -13,6 +13,8 @@ void BuildSampleScene()
 
     sample::AddTransforms();
     sample::AddGeometry();
+    sample::AddRig();
+    sample::AddDynamics();
 }
 
 } // namespace host
