@@ -5,6 +5,18 @@
 namespace host
 {
 
+namespace
+{
+
+void Blend(Points& points, const BlendOffsets& target)
+{
+    const double weight = target.weight->Number() * target.weight->GetNode().Number("envelope");
+    for (std::size_t i = 0; i < std::min(points.size(), target.offsets.size()); ++i)
+        points[i] = (points[i] - MPoint()) + target.offsets[i] * weight;
+}
+
+} // namespace
+
 Points PointsOf(Node& shape)
 {
     const Points* stored = shape.Find<Points>();
@@ -15,6 +27,9 @@ Points PointsOf(Node& shape)
         for (Plug* tweak : tweaks->Elements())
             if (const auto index = static_cast<std::size_t>(tweak->Index()); index < points.size())
                 points[index] = tweak->Vector() + (isMesh ? points[index] - MPoint() : MVector());
+    if (const auto* targets = shape.Find<std::vector<BlendOffsets>>())
+        for (const BlendOffsets& target : *targets)
+            Blend(points, target);
     return points;
 }
 

@@ -14,8 +14,15 @@ using Points = std::vector<MPoint>;
 /// The point indices in a component: data of the kind `MFn::kComponent`.
 using Component = std::vector<int>;
 
+/// What is left of a blend shape's target once its shape is deleted. A list of them is stored on the base shape.
+struct BlendOffsets
+{
+    Plug* weight = nullptr;
+    std::vector<MVector> offsets; ///< per point, at full weight and envelope
+};
+
 /// What `MItGeometry` walks and the bounding box holds: the stored points, moved by the elements of a mesh's "pnts"
-/// and replaced by those of "controlPoints". Empty for a shape without points.
+/// or replaced by those of "controlPoints", and then moved by any `BlendOffsets`. Empty for a shape without points.
 Points PointsOf(Node& shape);
 
 /// The shape at the end of the chain that leaves a deformer by one element of "outputGeometry"; null for none.

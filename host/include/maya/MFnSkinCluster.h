@@ -1,9 +1,10 @@
 #pragma once
 
 #include <maya/MDagPathArray.h>
+#include <maya/MFloatArray.h>
 #include <maya/MFnGeometryFilter.h>
 
-/// The influences of a skin.
+/// The influences of a skin, and their weights.
 class MFnSkinCluster : public MFnGeometryFilter
 {
 public:
@@ -12,4 +13,7 @@ public:
 
     /// The nodes that feed the elements of "matrix"; fails when there is none.
     unsigned influenceObjects(MDagPathArray& paths, MStatus* status = nullptr) const;
+    /// A row of `influenceCount` weights for each point. A component of points that are not bound gives the count 0.
+    MStatus getWeights(const MDagPath& path, const MObject& component, MFloatArray& weights,
+                       unsigned& influenceCount) const;
 };

@@ -14,4 +14,10 @@ public:
     /// The wires are the curves that feed the elements of "deformedWire".
     unsigned numWires(MStatus* status = nullptr) const;
     MObject wire(unsigned index, MStatus* status = nullptr) const;
+    float wireDropOffDistance(unsigned index, MStatus* status = nullptr) const;
+    float wireScale(unsigned index, MStatus* status = nullptr) const;
+
+    float crossingEffect(MStatus* status = nullptr) const;
+    float localIntensity(MStatus* status = nullptr) const;
+    float rotation(MStatus* status = nullptr) const;
 };
