@@ -3,7 +3,13 @@
 #include "scene/PluginNodes.h"
 #include "session/ExportSession.h"
 #include "support/Messages.h"
+#include "writers/Cameras.h"
 #include "writers/CustomNodes.h"
+#include "writers/Lattices.h"
+#include "writers/LegacyMesh.h"
+#include "writers/Nurbs.h"
+#include "writers/Particles.h"
+#include "writers/PolygonMesh.h"
 
 #include <maya/MItDependencyNodes.h>
 
@@ -36,7 +42,19 @@ bool WriteOtherTexture(ExportStream& out, const MObject& node)
     return WriteCustomNode(out, node, NodeBase::kShape);
 }
 
+bool WriteMesh(ExportStream& out, const MObject& node)
+{
+    return GetExportOptions().WritesPolygonMesh() ? ExportPolygonMesh(out, node) : ExportMeshLegacy(out, node);
+}
+
 const WriterTable kShapeWriters = {
+    {{MFn::kMesh}, WriteMesh, &ExportSettings::mesh},
+    {{MFn::kNurbsCurve}, ExportNurbsCurve, &ExportSettings::nurbsCurve},
+    {{MFn::kNurbsSurface}, ExportNurbsSurface, &ExportSettings::nurbsSurface},
+    {{MFn::kBaseLattice}, ExportBaseLattice, &ExportSettings::lattice},
+    {{MFn::kLattice}, ExportLatticeShape, &ExportSettings::lattice},
+    {{MFn::kCamera}, ExportCamera, &ExportSettings::camera},
+    {{MFn::kParticle}, ExportParticles, &ExportSettings::particles},
     {{MFn::kLocator}, WriteLocator, &ExportSettings::locator},
 };
 
@@ -46,7 +64,9 @@ bool WriteOtherShape(ExportStream& out, const MObject& node)
                                                               : WriteCustomShape(out, node);
 }
 
-const WriterTable kDeformerWriters = {};
+const WriterTable kDeformerWriters = {
+    {{MFn::kFFD}, ExportFfdDeformer},
+};
 
 bool WriteOtherDeformer(ExportStream& out, const MObject& node)
 {

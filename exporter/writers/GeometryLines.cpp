@@ -1,10 +1,12 @@
 #include "writers/GeometryLines.h"
 
 #include "scene/ExportContext.h"
+#include "scene/ExportOptions.h"
 #include "scene/WorldScale.h"
 #include "support/Graph.h"
 #include "support/Messages.h"
 
+#include <maya/MFnDagNode.h>
 #include <maya/MItDependencyGraph.h>
 #include <maya/MItGeometry.h>
 #include <maya/MObjectArray.h>
@@ -96,6 +98,15 @@ bool WriteDeformerQueue(ExportStream& out, const MObject& shape)
     for (const u32 id : queue)
         out << ' ' << id;
     out << '\n';
+    return true;
+}
+
+bool WriteDeformationLines(ExportStream& out, const MObject& shape)
+{
+    if (!WriteDeformerQueue(out, shape))
+        return false;
+    if (GetExportOptions().version > 3)
+        out << "\tintermediate_object " << MFnDagNode(shape).isIntermediateObject() << '\n';
     return true;
 }
 

@@ -15,4 +15,7 @@ bool WritePoints(ExportStream& out, const MObject& shape);
 /// The "deformer_queue" line: the exported deformers of this very shape, the last to act first.
 bool WriteDeformerQueue(ExportStream& out, const MObject& shape);
 
+/// What follows the points: the deformer queue and, from version 4 on, the "intermediate_object" line.
+bool WriteDeformationLines(ExportStream& out, const MObject& shape);
+
 } // namespace ZVK

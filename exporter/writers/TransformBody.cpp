@@ -6,6 +6,7 @@
 #include "support/Graph.h"
 #include "support/Messages.h"
 #include "support/PlugValues.h"
+#include "writers/Instances.h"
 
 #include <maya/MBoundingBox.h>
 #include <maya/MFnTransform.h>
@@ -186,11 +187,19 @@ void WritePlainInstance(ExportStream& out, const std::string& shapeName, const E
     WriteLine(out, '}');
 }
 
-bool WriteInstanceList(ExportStream& out, const std::vector<MObject>& shapes, const ExportContext& context)
+bool WriteInstanceList(ExportStream& out, const MObject& transform, const std::vector<MObject>& shapes,
+                       const ExportContext& context)
 {
     const ScopedBlock block(out, "INSTANCE_LIST");
     for (const MObject& shape : shapes)
-        WritePlainInstance(out, PartialPathName(shape), context);
+    {
+        if (shape.apiType() == MFn::kMesh)
+            ExportMeshInstances(out, FullPathName(transform), PartialPathName(shape));
+        else if (shape.apiType() == MFn::kNurbsSurface)
+            ExportNurbsInstances(out, FullPathName(transform), PartialPathName(shape));
+        else
+            WritePlainInstance(out, PartialPathName(shape), context);
+    }
     return true;
 }
 
@@ -215,7 +224,7 @@ bool WriteTransformBody(ExportStream& out, const MObject& node, const ExportCont
     if (!ReadChildren(transform, context, children))
         return false;
     WriteChildJoints(out, children.transformIds);
-    return WriteInstanceList(out, children.shapes, context);
+    return WriteInstanceList(out, node, children.shapes, context);
 }
 
 void WriteMatrixLines(ExportStream& out, std::string_view key, const MMatrix& matrix)

@@ -86,8 +86,11 @@ void ZTrimCurve::Fields(ZFieldIO& io)
 void ZTrimBoundary::Fields(ZFieldIO& io)
 {
     io.Format("\t\tBOUNDARY {\n");
-    if (io.IsText())
+    // The exporter gives no type to a boundary of a kind that it does not know.
+    if (io.GetWriter())
         io.Format("\t\t\ttype %\n", Worded{type, kBoundaryWords});
+    else if (io.TakeOptional("type"))
+        io.Values(Worded{type, kBoundaryWords});
     io.Format("\t\t\tnum_curves %\n", SizeOf(curves));
     io.Each("%", curves);
     if (io.IsBinary())

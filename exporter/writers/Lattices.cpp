@@ -1,0 +1,97 @@
+#include "writers/Lattices.h"
+
+#include "output/LineWriters.h"
+#include "scene/ExportContext.h"
+#include "scene/ExportOptions.h"
+#include "scene/WorldScale.h"
+#include "support/Messages.h"
+#include "writers/GeometryLines.h"
+#include "writers/NodeChunk.h"
+
+#include <maya/MFnLattice.h>
+#include <maya/MFnLatticeDeformer.h>
+#include <maya/MIntArray.h>
+#include <maya/MObjectArray.h>
+
+namespace ZVK
+{
+
+bool ExportBaseLattice(ExportStream& out, const MObject& node)
+{
+    MStatus status;
+    const MFnDagNode base(node, &status);
+    if (!Check(status))
+        return false;
+    if (base.isIntermediateObject())
+        return true;
+
+    if (!WriteNodeHeader(out, node, "BASE_LATTICE"))
+        return false;
+    if (GetExportOptions().version > 3)
+    {
+        const AxisScale size = GetWorldScale(node);
+        WriteFloatLine(out, "x_size", size[0]);
+        WriteFloatLine(out, "y_size", size[1]);
+        WriteFloatLine(out, "z_size", size[2]);
+    }
+    return WriteNodeFooter(out, node);
+}
+
+bool ExportLatticeShape(ExportStream& out, const MObject& node)
+{
+    MStatus status;
+    MFnLattice lattice(node, &status);
+    if (!Check(status))
+        return false;
+    GetExportContext()->AddPendingNode(node);
+    if (lattice.isIntermediateObject())
+        return true;
+
+    unsigned s = 0;
+    unsigned t = 0;
+    unsigned u = 0;
+    if (!Check(lattice.getDivisions(s, t, u)))
+        return false;
+
+    if (!WriteNodeHeader(out, node, "LATTICE") || !WritePoints(out, node) || !WriteDeformationLines(out, node))
+        return false;
+    WriteLine(out, "divisions_s", s);
+    WriteLine(out, "divisions_t", t);
+    WriteLine(out, "divisions_u", u);
+    return WriteNodeFooter(out, node);
+}
+
+bool ExportFfdDeformer(ExportStream& out, const MObject& node)
+{
+    MStatus status;
+    MFnLatticeDeformer deformer(node, &status);
+    MObjectArray shapes;
+    if (!Check(status) || !Check(deformer.getAffectedGeometry(shapes)))
+        return false;
+    const MObject base = deformer.baseLattice(&status);
+    if (!Check(status))
+        return false;
+    const MObject deformed = deformer.deformLattice(&status);
+    if (!Check(status))
+        return false;
+
+    MIntArray affected;
+    for (unsigned i = 0; i < shapes.length(); ++i)
+    {
+        if (const u32 id = IdForNode(shapes[i]))
+            affected.append(static_cast<int>(id));
+    }
+    if (affected.length() == 0)
+        return true;
+
+    if (!WriteNodeHeader(out, node, "FFD"))
+        return false;
+    WriteIntArrayLine(out, "affected", affected);
+    if (GetExportOptions().version > 3)
+        WriteScaledFloatPlug(out, "envelope_weight", deformer, "envelope");
+    WriteLine(out, "base", IdForNode(base));
+    WriteLine(out, "deformed", IdForNode(deformed));
+    return WriteNodeFooter(out, node);
+}
+
+} // namespace ZVK
