@@ -16,9 +16,9 @@ namespace
 
 constexpr unsigned kNumComponents = 3;
 
-std::string ElementName(const MPlug& element)
+std::string ElementName(std::size_t index)
 {
-    return '[' + NumberToString(element.logicalIndex()) + ']';
+    return '[' + NumberToString(index) + ']';
 }
 
 /// A plug that is no compound of three leaves the plugs null.
@@ -66,7 +66,7 @@ public:
 
         FloatArraySeries series{m_name, {}};
         for (const MPlug& element : elements)
-            series.elements.push_back({ElementName(element), element, {}});
+            series.elements.push_back({ElementName(element.logicalIndex()), element, {}});
         m_record.floatArraySeries.try_emplace(m_name, std::move(series));
     }
 
@@ -82,7 +82,7 @@ public:
             VectorSeries& point = series.elements.emplace_back();
             if (!ReadComponentPlugs(element, point))
                 return;
-            if (const std::string name = ElementName(element); !point.plugs[0].isNull())
+            if (const std::string name = ElementName(element.logicalIndex()); !point.plugs[0].isNull())
                 point.names = {name + ".x", name + ".y", name + ".z"};
         }
         m_record.vectorArraySeries.try_emplace(m_name, std::move(series));
@@ -119,6 +119,46 @@ constexpr void (SeriesBuilder::*kSeriesBuilders[])() = {
     &SeriesBuilder::AddVectorArraySeries,
 };
 
+template <class Series, class Value>
+bool Push(Series* series, const Value& value)
+{
+    if (series)
+        series->samples.push_back(value);
+    return series != nullptr;
+}
+
+bool Sample(FloatSeries& series)
+{
+    double value = 0;
+    return series.plug.getValue(value) && Push(&series, value);
+}
+
+template <class Value>
+bool Sample(ComponentSeries<Value>& series)
+{
+    Value value;
+    for (unsigned i = 0; i < kNumComponents; ++i)
+    {
+        if (!series.plugs[i].getValue(value[i]))
+            return false;
+    }
+    return Push(&series, value);
+}
+
+template <class Element>
+bool Sample(ArraySeries<Element>& series)
+{
+    return std::all_of(series.elements.begin(), series.elements.end(),
+                       [](Element& element) { return Sample(element); });
+}
+
+template <class Series>
+bool SampleNamed(SeriesMap<Series>& map, std::string_view name)
+{
+    Series* series = FindSeries(map, name);
+    return series && Sample(*series);
+}
+
 void ReadComponentLetter(char letter, int* component)
 {
     constexpr std::string_view kLetters[] = {"rux", "gvy", "bz", "aw"};
@@ -148,10 +188,7 @@ bool AnimatedNode::AddAnimatedAttribute(AnimatedAttribute::Type type, const std:
 
 bool AnimatedNode::PushBoolSample(std::string_view name, bool value)
 {
-    BoolSeries* series = FindSeries(boolSeries, name);
-    if (series)
-        series->samples.push_back(value);
-    return series != nullptr;
+    return Push(FindSeries(boolSeries, name), value);
 }
 
 bool AnimatedNode::PushFloatArraySample(std::string_view name, unsigned element, double value)
@@ -165,6 +202,51 @@ bool AnimatedNode::PushFloatArraySample(std::string_view name, unsigned element,
     return true;
 }
 
+bool AnimatedNode::PushFloatSample(std::string_view name, double value)
+{
+    return Push(FindSeries(floatSeries, name), value);
+}
+
+bool AnimatedNode::PushColourSample(std::string_view name, const MColor& value)
+{
+    return Push(FindSeries(colourSeries, name), value);
+}
+
+bool AnimatedNode::PushVectorSample(std::string_view name, const MVector& value)
+{
+    return Push(FindSeries(vectorSeries, name), value);
+}
+
+bool AnimatedNode::PushRotationSample(std::string_view name, MQuaternion value)
+{
+    return Push(FindSeries(rotationSeries, name), value.normalizeIt());
+}
+
+bool AnimatedNode::SampleFloatPlug(std::string_view name)
+{
+    return SampleNamed(floatSeries, name);
+}
+
+bool AnimatedNode::SampleColourPlugs(std::string_view name)
+{
+    return SampleNamed(colourSeries, name);
+}
+
+bool AnimatedNode::SampleVectorPlugs(std::string_view name)
+{
+    return SampleNamed(vectorSeries, name);
+}
+
+bool AnimatedNode::SampleFloatArrayPlugs(std::string_view name)
+{
+    return SampleNamed(floatArraySeries, name);
+}
+
+bool AnimatedNode::SampleVectorArrayPlugs(std::string_view name)
+{
+    return SampleNamed(vectorArraySeries, name);
+}
+
 void AnimatedNode::SetVectorSourcePlugs(std::string_view name, const MPlug& x, const MPlug& y, const MPlug& z)
 {
     if (VectorSeries* series = FindSeries(vectorSeries, name))
@@ -176,6 +258,14 @@ void AnimatedNode::SetFloatArraySourcePlug(std::string_view name, unsigned eleme
     FloatArraySeries* series = FindSeries(floatArraySeries, name);
     if (series && element < series->elements.size())
         series->elements[element].plug = plug;
+}
+
+void ListElements(FloatArraySeries& series, std::size_t count)
+{
+    series.elements.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        series.elements[i].name = ElementName(i);
+    series.isListed = true;
 }
 
 void ParseComponentSuffix(std::string_view text, int* index, int* component)

@@ -66,6 +66,7 @@ struct ArraySeries
 {
     std::string name;
     std::vector<Element> elements;
+    bool isListed = false; ///< see `ListElements`
 };
 
 using BoolSeries = ScalarSeries<bool>;
@@ -102,6 +103,19 @@ struct AnimatedNode
     bool PushBoolSample(std::string_view name, bool value);
     /// The array grows to hold the element.
     bool PushFloatArraySample(std::string_view name, unsigned element, double value);
+    bool PushFloatSample(std::string_view name, double value);
+    bool PushColourSample(std::string_view name, const MColor& value);
+    bool PushVectorSample(std::string_view name, const MVector& value);
+    /// Normalises the value.
+    bool PushRotationSample(std::string_view name, MQuaternion value);
+
+    // These append what the series' own plugs hold now. False when there is no such series or a plug cannot be read;
+    // an array stops at that element.
+    bool SampleFloatPlug(std::string_view name);
+    bool SampleColourPlugs(std::string_view name);
+    bool SampleVectorPlugs(std::string_view name);
+    bool SampleFloatArrayPlugs(std::string_view name);
+    bool SampleVectorArrayPlugs(std::string_view name);
 
     // Nothing happens when there is no such series or element. An element is counted by its position in the series.
     void SetVectorSourcePlugs(std::string_view name, const MPlug& x, const MPlug& y, const MPlug& z);
@@ -117,6 +131,10 @@ struct AnimatedNode
     SeriesMap<FloatArraySeries> floatArraySeries;
     SeriesMap<VectorArraySeries> vectorArraySeries;
 };
+
+/// Keeps the first elements, as many as the node's chunk lists, and names each by its place instead of its logical
+/// index.
+void ListElements(FloatArraySeries& series, std::size_t count);
 
 /// Reads a component name such as "[3].y", "[3]" or "g", and sets only what it finds.
 void ParseComponentSuffix(std::string_view text, int* index, int* component);

@@ -1,12 +1,39 @@
 #include "scene/AnimationTake.h"
 
 #include "scene/ExportOptions.h"
+#include "support/Messages.h"
 
 #include <maya/MAnimControl.h>
 #include <maya/MFileIO.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ZVK
 {
+namespace
+{
+
+constexpr char kUntitled[] = "untitled";
+
+AnimationTake MakeDefaultTake()
+{
+    AnimationTake take;
+    take.name = MFileIO::currentFile();
+    take.isDefault = true;
+    if (const ExportOptions& options = GetExportOptions(); !options.timeline)
+        take.SetRange(MTime(options.start, MTime::uiUnit()), MTime(options.end, MTime::uiUnit()));
+    return take;
+}
+
+/// Towards zero. The limit keeps the number of frames between any two within an `i32`.
+i32 CutToFrame(float time)
+{
+    constexpr float kLimit = 1e9F;
+    return static_cast<i32>(std::fmin(std::fmax(time, -kLimit), kLimit));
+}
+
+} // namespace
 
 AnimationTake::AnimationTake() : start(MAnimControl::minTime()), end(MAnimControl::maxTime()) {}
 
@@ -17,6 +44,31 @@ void AnimationTake::SetRange(const MTime& first, const MTime& second)
     end = reversed ? first : second;
 }
 
+std::string TakeChunkName(const AnimationTake& take)
+{
+    std::string name = take.isDefault || take.name.length() == 0 ? kUntitled : ToString(take.name);
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return c <= ' ' || c == '"'; }, '_');
+    return name;
+}
+
+FrameRange::FrameRange(const AnimationTake& take)
+{
+    constexpr float kLargestIgnoredFraction = 0.001F;
+
+    const AnimationTake source = take.isDefault ? MakeDefaultTake() : take;
+    start = static_cast<float>(source.start.as(MTime::uiUnit()));
+    end = static_cast<float>(source.end.as(MTime::uiUnit()));
+    if (std::fmod(end, 1.0F) > kLargestIgnoredFraction)
+    {
+        ShowWarning("The animation range and fps requested do not match the data. Re-sampling is a lossy process, so "
+                    "this may introduce minor errors in the ZVK data.");
+        end = std::ceil(end);
+    }
+    firstFrame = CutToFrame(start);
+    numFrames = static_cast<u32>(std::max(CutToFrame(end) - firstFrame + 1, 0));
+}
+
 std::vector<AnimationTake>& GetTakeList()
 {
     static std::vector<AnimationTake> takes;
@@ -25,13 +77,8 @@ std::vector<AnimationTake>& GetTakeList()
 
 void AddDefaultTake()
 {
-    const ExportOptions& options = GetExportOptions();
-    if (!options.anim)
-        return;
-    AnimationTake& take = GetTakeList().emplace_back();
-    take.name = MFileIO::currentFile();
-    if (!options.timeline)
-        take.SetRange(MTime(options.start, MTime::uiUnit()), MTime(options.end, MTime::uiUnit()));
+    if (GetExportOptions().anim)
+        GetTakeList().push_back(MakeDefaultTake());
 }
 
 } // namespace ZVK

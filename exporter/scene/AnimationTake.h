@@ -1,9 +1,12 @@
 #pragma once
 
+#include <ZVK/support/Number.h>
+
 #include <maya/MSelectionList.h>
 #include <maya/MString.h>
 #include <maya/MTime.h>
 
+#include <string>
 #include <vector>
 
 namespace ZVK
@@ -22,6 +25,26 @@ struct AnimationTake
     MTime start;
     MTime end;
     MSelectionList nodes;
+    bool isDefault = false; ///< not one that a script added
+};
+
+/// The name of the take's chunk, as one token. The default take's is always "untitled".
+std::string TakeChunkName(const AnimationTake& take);
+
+/// The time that a take's chunk covers, in frames of the scene's unit.
+struct FrameRange
+{
+    /// The default take follows the time slider and the options as they are now. An end between two frames moves up
+    /// to the later one, with a warning.
+    explicit FrameRange(const AnimationTake& take);
+
+    float start = 0;
+    float end = 0;
+    // The whole frames that are sampled: none when the start lies after the end.
+    i32 firstFrame = 0;
+    u32 numFrames = 0;
+
+    MTime TimeOfSample(u32 sample) const { return {static_cast<double>(firstFrame) + sample, MTime::uiUnit()}; }
 };
 
 /// The takes that the next file gets, in order. The list outlives a session, so a script may fill it before `zvkInit`.

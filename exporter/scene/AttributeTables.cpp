@@ -222,8 +222,8 @@ void AddRows(AnimatedNode& record, const Table& table, i32 flags)
 
 i32 GetTransformFlags()
 {
-    const i32 flags = GetExportOptions().animTakeOptions;
-    return flags == AnimatedAttribute::kCurves || flags == kKeysAndCurves ? flags : AnimatedAttribute::kSampledKeys;
+    const ExportOptions& options = GetExportOptions();
+    return options.AsksForCurves() ? options.animTakeOptions : AnimatedAttribute::kSampledKeys;
 }
 
 /// Points each weight at the plug that drives it, which is the one that an animator keys.

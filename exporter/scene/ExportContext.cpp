@@ -90,6 +90,11 @@ void ExportContext::ClearPendingNodes()
     m_contents.pendingSet.clear();
 }
 
+std::string ExportContext::FindChunkKeyword(const MObject& node) const
+{
+    return FindOrDefault(m_chunkKeywords, node);
+}
+
 ExportContext* GetExportContext()
 {
     return Current<ExportContext>::Get();

@@ -69,6 +69,8 @@ public:
     u32 IdForNode(const MObject& node) const;
     /// A new id is also appended to the MEL arrays that `getDataID` searches.
     u32 AcquireId(std::string_view name);
+    /// A new id that goes with no name, so that no node can come to share it.
+    u32 AcquireUnnamedId() { return ++m_contents.lastNodeId; }
     /// The MEL arrays keep their entry.
     void ForgetName(std::string_view name);
 
@@ -80,6 +82,12 @@ public:
     void AddPendingNode(const MObject& node);
     void ClearPendingNodes();
     const std::vector<MObject>& GetPendingNodes() const { return m_contents.pendingNodes; }
+
+    // The chunks of the file being written, each by the keyword of its body. A node keeps its first.
+    void NoteChunk(const MObject& node, std::string_view keyword) { m_chunkKeywords.try_emplace(node, keyword); }
+    /// Empty for a node without a chunk.
+    std::string FindChunkKeyword(const MObject& node) const;
+    void ForgetChunks() { m_chunkKeywords.clear(); }
 
 private:
     friend class SceneCollector;
@@ -119,6 +127,7 @@ private:
 
     Contents m_contents;
     std::unordered_map<MObject, OrientationRecord, NodeHash> m_orientations;
+    std::unordered_map<MObject, std::string, NodeHash> m_chunkKeywords;
     Current<ExportContext> m_current{*this};
 };
 

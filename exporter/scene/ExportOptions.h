@@ -95,6 +95,7 @@ struct ExportOptions : ExportSettings
     bool IsUsable() const { return status == Status::kUsable; }
     /// Whether a mesh becomes a POLYGON_MESH chunk, rather than a MESH chunk.
     bool WritesPolygonMesh() const { return version > 3 && newMesh; }
+    bool AsksForCurves() const { return animTakeOptions == 2 || animTakeOptions == 3; }
 
     /// Leaves the three paths and the pairs as they are.
     void SetDefaults();

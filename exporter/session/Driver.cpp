@@ -7,13 +7,17 @@
 #include "session/Version.h"
 #include "support/Graph.h"
 #include "support/Messages.h"
+#include "writers/AnimCycle.h"
 #include "writers/CustomNodes.h"
 #include "writers/Declarations.h"
 #include "writers/IkChains.h"
+#include "writers/TakeChunk.h"
 #include "writers/Transforms.h"
 
 #include <maya/MFileIO.h>
 #include <maya/MGlobal.h>
+
+#include <algorithm>
 
 namespace ZVK
 {
@@ -78,12 +82,15 @@ bool ExportSession::ExportToFile(const std::string& path)
 
 bool ExportSession::WriteChunks(ExportStream& out, const std::string& sidePath)
 {
+    m_context.ForgetChunks();
     out << "|ZVK_00" << m_options.version << "A#MAYA#" << GetShortVersionString() << "|\n";
     WriteInfoChunk(out, sidePath);
     WriteCustomNodeDecls(out, DefinitionsToDeclare(m_context));
     if (!WriteShading(out, sidePath) || !WriteAtRest(out) || !WriteRelations(out))
         return false;
     MGlobal::viewFrame(0.0);
+    if (m_options.anim && !WriteTakes(out))
+        return false;
     out << '\n';
     return true;
 }
@@ -128,6 +135,15 @@ bool ExportSession::WriteRelations(ExportStream& out)
     if (!WriteDeformers(out) || !WriteDependencyNodes(out))
         return false;
     return true;
+}
+
+bool ExportSession::WriteTakes(ExportStream& out) const
+{
+    // Version 3 has no ANIMATION_TAKE.
+    if (m_options.newAnims && m_options.version <= 3)
+        return true;
+    const auto write = m_options.newAnims ? WriteAnimationTake : WriteAnimCycle;
+    return std::ranges::all_of(GetTakeList(), [&](const AnimationTake& take) { return write(out, take); });
 }
 
 } // namespace ZVK

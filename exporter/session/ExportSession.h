@@ -60,6 +60,7 @@ private:
     bool WriteShading(ExportStream& out, const std::string& sidePath);
     bool WriteAtRest(ExportStream& out);
     bool WriteRelations(ExportStream& out);
+    bool WriteTakes(ExportStream& out) const;
 
     // The stages that hand each node to the writer of its kind.
     bool WriteTextureFile(ExportStream& out, const std::string& sidePath);

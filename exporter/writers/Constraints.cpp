@@ -165,4 +165,10 @@ bool ExportConstraint(ExportStream& out, const MObject& node, const ExportContex
     return WriteNodeFooter(out, node);
 }
 
+std::size_t CountConstraintTargets(const MObject& constraint)
+{
+    ConstraintTargets targets;
+    return ReadConstraintTargets(constraint, targets) ? targets.size() : 0;
+}
+
 } // namespace ZVK

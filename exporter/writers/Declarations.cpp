@@ -191,6 +191,16 @@ bool IsDeclaredOver(const InheritedNodeDef& def, std::string_view keyword)
     return ZvkTypeForMayaType(def.type) == keyword && !FindObstacle(def);
 }
 
+bool IsKnownChunk(const MObject& node, const std::string& keyword)
+{
+    if (keyword.empty())
+        return false;
+    if (IsReserved(keyword))
+        return true;
+    const NewNodeDef* def = FindNewNodeDef(node);
+    return def && def->header == keyword;
+}
+
 bool WriteCustomNodeDecls(ExportStream& out, const std::set<const NewNodeDef*>& used)
 {
     const CustomNodeTypes& types = *GetCustomNodeTypes();

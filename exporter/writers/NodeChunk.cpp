@@ -91,6 +91,7 @@ bool WriteNodeHeader(ExportStream& out, const MObject& node, std::string_view ke
     if (!Check(status))
         return false;
     WriteLine(out, "id", GetChunkId(node));
+    GetExportContext()->NoteChunk(node, keyword);
     return true;
 }
 

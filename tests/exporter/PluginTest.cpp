@@ -196,7 +196,7 @@ TEST(DefaultTake, SpansTheTimeSliderOrTheOrderedRangeOfTheOptions)
         AddDefaultTake();
     }
     const auto take = [](double start, double end) {
-        return FieldsAre("walk.mb", MTime(start, MTime::kPALFrame), MTime(end, MTime::kPALFrame), _);
+        return FieldsAre("walk.mb", MTime(start, MTime::kPALFrame), MTime(end, MTime::kPALFrame), _, true);
     };
     EXPECT_THAT(GetTakeList(), ElementsAre(take(5, 50), take(-10, 30)));
 }

@@ -314,7 +314,8 @@ TEST_F(HostState, IsPutBackAfterSuccessButForThePoseAndTheSelection)
 
     Mel("zvkInit; zvkExport blobShape;");
     EXPECT_TRUE(SaveFromMel());
-    EXPECT_EQ(Describe(), "autokey false, ik true, states off 0, melt 0.5, skin 0.75, frame 0");
+    // A cycle leaves the time at its last frame.
+    EXPECT_EQ(Describe(), "autokey false, ik true, states off 0, melt 0.5, skin 0.75, frame 4");
     Mel("zvkTerminate");
     EXPECT_EQ(Describe(), m_before);
 }

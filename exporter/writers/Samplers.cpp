@@ -1,0 +1,280 @@
+#include "writers/Samplers.h"
+
+#include "scene/WorldScale.h"
+#include "support/Messages.h"
+#include "writers/BoneSample.h"
+
+#include <maya/MFnAirField.h>
+#include <maya/MFnCamera.h>
+#include <maya/MFnDragField.h>
+#include <maya/MFnGravityField.h>
+#include <maya/MFnNewtonField.h>
+#include <maya/MFnPhongShader.h>
+#include <maya/MFnRadialField.h>
+#include <maya/MFnTurbulenceField.h>
+#include <maya/MFnUniformField.h>
+#include <maya/MFnVolumeAxisField.h>
+#include <maya/MFnVortexField.h>
+#include <maya/MFnWireDeformer.h>
+
+#include <type_traits>
+
+namespace ZVK
+{
+namespace
+{
+
+/// Samples through the queries of a function set. The first failure is shown, and the later queries do nothing.
+template <class FunctionSet>
+class QuerySampler
+{
+public:
+    explicit QuerySampler(AnimatedNode& record) : m_record(record), m_functionSet(record.node, &m_status)
+    {
+        Check(m_status);
+    }
+
+    bool IsGood() const { return m_status; }
+
+    /// The factor is for a number.
+    template <class Query>
+    QuerySampler& Take(std::string_view name, Query query, double factor = 1)
+    {
+        if (!IsGood())
+            return *this;
+        const auto value = (m_functionSet.*query)(&m_status);
+        if constexpr (std::is_same_v<decltype(value), const bool>)
+            m_record.PushBoolSample(name, value);
+        else if constexpr (std::is_same_v<decltype(value), const MVector>)
+            m_record.PushVectorSample(name, value);
+        else
+            m_record.PushFloatSample(name, value * factor);
+        Check(m_status);
+        return *this;
+    }
+
+private:
+    AnimatedNode& m_record;
+    MStatus m_status;
+    FunctionSet m_functionSet;
+};
+
+/// Switches and rotations are never read from their plugs.
+void SamplePlugs(AnimatedNode& record, const AnimatedAttribute& attribute)
+{
+    if (attribute.type == AnimatedAttribute::kFloat)
+        record.SampleFloatPlug(attribute.name);
+    else if (attribute.type == AnimatedAttribute::kColour)
+        record.SampleColourPlugs(attribute.name);
+    else if (attribute.type == AnimatedAttribute::kVector)
+        record.SampleVectorPlugs(attribute.name);
+    else if (attribute.type == AnimatedAttribute::kFloatArray)
+        record.SampleFloatArrayPlugs(attribute.name);
+    else if (attribute.type == AnimatedAttribute::kVectorArray)
+        record.SampleVectorArrayPlugs(attribute.name);
+}
+
+void SampleAllPlugs(AnimatedNode& record)
+{
+    for (const AnimatedAttribute& attribute : record.attributes)
+        SamplePlugs(record, attribute);
+}
+
+double MeanWorldScale(const AnimatedNode& record)
+{
+    return AverageScale(GetWorldScale(record.node));
+}
+
+void SampleTransform(AnimatedNode& record)
+{
+    BoneSample sample;
+    SampleBoneTransform(record.node, &sample);
+    record.PushVectorSample("translate", sample.translate);
+    record.PushRotationSample("rotation", sample.rotation);
+    record.PushVectorSample("scale", sample.scale);
+    record.PushBoolSample("visible", sample.visible);
+}
+
+void SampleConstraint(AnimatedNode& record)
+{
+    record.SampleFloatArrayPlugs("weights");
+    if (!record.node.hasFn(MFn::kPoleVectorConstraint))
+        record.SampleVectorPlugs("offset");
+}
+
+/// "spread" is exported by its curve alone.
+void SampleEmitter(AnimatedNode& record)
+{
+    record.SampleFloatPlug("max_distance");
+    record.SampleFloatPlug("min_distance");
+    record.SampleVectorPlugs("direction");
+    record.SampleColourPlugs("particle_color");
+}
+
+void SampleFieldBaseAttributes(AnimatedNode& record)
+{
+    QuerySampler<MFnField>(record)
+        .Take("magnitude", &MFnField::magnitude)
+        .Take("attenuation", &MFnField::attenuation)
+        .Take("max_distance", &MFnField::maxDistance, MeanWorldScale(record))
+        .Take("use_max_distance", &MFnField::useMaxDistance)
+        .Take("per_vertex", &MFnField::perVertex);
+}
+
+void SampleAir(AnimatedNode& record)
+{
+    QuerySampler<MFnAirField>(record)
+        .Take("direction", &MFnAirField::direction)
+        .Take("speed", &MFnAirField::speed, MeanWorldScale(record))
+        .Take("inherit_velocity", &MFnAirField::inheritVelocity)
+        .Take("inherit_rotation", &MFnAirField::inheritRotation)
+        .Take("component_only", &MFnAirField::componentOnly)
+        .Take("spread", &MFnAirField::spread)
+        .Take("enable_spread", &MFnAirField::enableSpread);
+}
+
+void SampleDrag(AnimatedNode& record)
+{
+    QuerySampler<MFnDragField>(record)
+        .Take("direction", &MFnDragField::direction)
+        .Take("use_direction", &MFnDragField::useDirection);
+}
+
+void SampleGravity(AnimatedNode& record)
+{
+    QuerySampler<MFnGravityField>(record).Take("direction", &MFnGravityField::direction);
+}
+
+void SampleNewton(AnimatedNode& record)
+{
+    QuerySampler<MFnNewtonField>(record).Take("min_distance", &MFnNewtonField::minDistance, MeanWorldScale(record));
+}
+
+void SampleRadial(AnimatedNode& record)
+{
+    QuerySampler<MFnRadialField>(record).Take("radial_type", &MFnRadialField::radialType);
+}
+
+void SampleTurbulence(AnimatedNode& record)
+{
+    if (QuerySampler<MFnTurbulenceField>(record).Take("frequency", &MFnTurbulenceField::frequency).IsGood())
+        record.SampleVectorPlugs("phase");
+}
+
+void SampleUniform(AnimatedNode& record)
+{
+    QuerySampler<MFnUniformField>(record).Take("direction", &MFnUniformField::direction);
+}
+
+void SampleVolumeAxis(AnimatedNode& record)
+{
+    using Field = MFnVolumeAxisField;
+    QuerySampler<Field>(record)
+        .Take("direction", &Field::direction)
+        .Take("directional_speed", &Field::directionalSpeed)
+        .Take("invert_attenuation", &Field::invertAttenuation)
+        .Take("speed_along_axis", &Field::speedAlongAxis)
+        .Take("speed_around_axis", &Field::speedAroundAxis)
+        .Take("speed_away_from_axis", &Field::speedAwayFromAxis)
+        .Take("speed_away_from_center", &Field::speedAwayFromCenter)
+        .Take("turbulence_frequency", &Field::turbulenceFrequency)
+        .Take("turbulence_offset", &Field::turbulenceOffset)
+        .Take("turbulence", &Field::turbulence)
+        .Take("turbulence_speed", &Field::turbulenceSpeed)
+        .Take("detail_turbulence", &Field::detailTurbulence);
+}
+
+void SampleVortex(AnimatedNode& record)
+{
+    QuerySampler<MFnVortexField>(record).Take("axis", &MFnVortexField::axis);
+}
+
+/// A transform goes through every row whose kind it has.
+constexpr std::pair<MFn::Type, void (*)(AnimatedNode&)> kTransformSamplers[] = {
+    {MFn::kTransform, SampleTransform},
+    {MFn::kConstraint, SampleConstraint},
+    {MFn::kEmitter, SampleEmitter},
+    {MFn::kField, SampleFieldBaseAttributes},
+    {MFn::kAir, SampleAir},
+    {MFn::kDrag, SampleDrag},
+    {MFn::kGravity, SampleGravity},
+    {MFn::kNewton, SampleNewton},
+    {MFn::kRadial, SampleRadial},
+    {MFn::kTurbulence, SampleTurbulence},
+    {MFn::kUniform, SampleUniform},
+    {MFn::kVolumeAxis, SampleVolumeAxis},
+    {MFn::kVortex, SampleVortex},
+};
+
+bool SampleEachWire(AnimatedNode& record)
+{
+    MStatus status;
+    const MFnWireDeformer deformer(record.node, &status);
+    const unsigned numWires = status ? deformer.numWires(&status) : 0;
+    for (unsigned i = 0; status && i < numWires; ++i)
+    {
+        record.PushFloatArraySample("wire_scale", i, deformer.wireScale(i, &status));
+        if (status)
+            record.PushFloatArraySample("wire_dropoff", i, deformer.wireDropOffDistance(i, &status));
+    }
+    return Check(status);
+}
+
+void SampleWire(AnimatedNode& record)
+{
+    if (!SampleEachWire(record))
+        return;
+    QuerySampler<MFnWireDeformer>(record)
+        .Take("local_intensity", &MFnWireDeformer::localIntensity)
+        .Take("rotation", &MFnWireDeformer::rotation);
+}
+
+void SampleCamera(AnimatedNode& record)
+{
+    QuerySampler<MFnCamera>(record)
+        .Take("aspect", &MFnCamera::aspectRatio)
+        .Take("near", &MFnCamera::nearClippingPlane)
+        .Take("far", &MFnCamera::farClippingPlane)
+        .Take("horiz_aspect", &MFnCamera::horizontalFieldOfView)
+        .Take("vert_aspect", &MFnCamera::verticalFieldOfView);
+}
+
+} // namespace
+
+void SampleShaderAttributes(AnimatedNode& record)
+{
+    for (const AnimatedAttribute& attribute : record.attributes)
+    {
+        if (attribute.name == "shininess")
+            QuerySampler<MFnPhongShader>(record).Take(attribute.name, &MFnPhongShader::cosPower);
+        else
+            SamplePlugs(record, attribute);
+    }
+}
+
+void SampleFieldAttributes(AnimatedNode& record)
+{
+    for (const auto& [kind, sample] : kTransformSamplers)
+    {
+        if (record.node.hasFn(kind))
+            sample(record);
+    }
+}
+
+void SampleDeformerAttributes(AnimatedNode& record)
+{
+    if (record.node.hasFn(MFn::kWire))
+        SampleWire(record);
+    else
+        SampleAllPlugs(record);
+}
+
+void SampleLightCameraVolumeAttributes(AnimatedNode& record)
+{
+    if (record.node.hasFn(MFn::kCamera))
+        SampleCamera(record);
+    else
+        SampleAllPlugs(record);
+}
+
+} // namespace ZVK

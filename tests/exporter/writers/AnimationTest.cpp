@@ -1,0 +1,439 @@
+#include "exporter/ExportFixture.h"
+
+#include <ZVK/ZVK.h>
+
+#include <host/Sample.h>
+
+#include <cmath>
+#include <set>
+
+namespace ZVK
+{
+namespace
+{
+
+using namespace host;
+using namespace testing;
+
+const std::string kTake = "-zvk_new_anims=1;";
+const std::string kCycle = "-zvk_new_anims=0;";
+
+using Floats = std::vector<float>;
+
+auto Near(const std::vector<double>& values)
+{
+    std::vector<Matcher<float>> each;
+    each.reserve(values.size());
+    for (const double value : values)
+        each.push_back(FloatNear(static_cast<float>(value), 1e-4F));
+    return ElementsAreArray(each);
+}
+
+auto Near(const MVector& value)
+{
+    return Near(std::vector{value.x, value.y, value.z});
+}
+
+/// 1 for the same rotation.
+double Likeness(const Floats& a, const MQuaternion& b)
+{
+    return std::abs(a.at(0) * b.x + a.at(1) * b.y + a.at(2) * b.z + a.at(3) * b.w);
+}
+
+/// The text with each line moved in by so many tabs.
+std::string Indented(std::size_t depth, const std::string& text)
+{
+    std::string result;
+    for (const char c : text)
+        result += result.empty() || result.back() == '\n' ? std::string(depth, '\t') + c : std::string(1, c);
+    return result;
+}
+
+class Animation : public ExportFixture
+{
+protected:
+    Animation() { SetTimeRange(1, 3); }
+
+    std::string TakeText() const { return Chunk("ANIMATION_TAKE", "\"untitled\""); }
+    std::string CycleText() const { return Chunk("ANIM_CYCLE", "\"untitled\""); }
+
+    /// Exports, and loads the file into `m_model`.
+    void ExportAndLoad(const std::string& options)
+    {
+        Export(options);
+        m_model = &Load();
+    }
+
+    const ZAnimationTake& Take() const { return *m_model->ListNodes<ZAnimationTake>()[0]; }
+    const ZAnimCycle& Cycle() const { return *NodeCast<ZAnimCycle>(m_model->GetAnimCycles()[0]); }
+
+    /// Null when the take has no such attribute.
+    const ZAnimAttr* Attr(const std::string& node, const std::string& name) const
+    {
+        for (const auto& animNode : Take().GetAnimNodes())
+            for (const auto& attribute : animNode->GetAttributes())
+                if (animNode->GetNode()->GetName() == node && attribute->GetName() == name)
+                    return attribute.get();
+        return nullptr;
+    }
+
+    /// What the attribute's first stream gives; nothing without one.
+    Floats ValueAt(const std::string& node, const std::string& name, float frame) const
+    {
+        const ZAnimAttr* attribute = Attr(node, name);
+        if (!attribute)
+            return {};
+        const ZAnimStream& stream = *attribute->GetStreams()[0];
+        Floats value(stream.GetNumFloats());
+        stream.Evaluate(frame, value.data());
+        return value;
+    }
+
+    std::set<std::string> AnimatedNames() const
+    {
+        std::set<std::string> names;
+        for (const auto& animNode : Take().GetAnimNodes())
+            names.insert(animNode->GetNode()->GetName());
+        return names;
+    }
+
+    ZModel* m_model = nullptr;
+};
+
+TEST_F(Animation, ACycleListsSamplesThenCurvesThenCustomNodes)
+{
+    WriteOptionFile("ExtendedNode{_type = 'transform', _anim = true}\n"
+                    "NewNode{_type = 'checker', _header = 'CUE', _base = 'anim'}");
+    Node& prop = AddTransform("prop").Set("rotate", Degrees(0, 0, 90));
+    const std::string curve = Animate(prop["translateX"], {{1, 0}, {3, 5}}).Name();
+    Animate(prop["translateY"], {});
+    AddNode("checker", "cue");
+
+    const std::string samples = "ANIM_CYCLE \"untitled\"\n{\n"
+                                "\tnum_bones 1\n\tstart 1\n\tend 3\n\tnum_frames 3\n\tfps 24\n"
+                                "\tBONE_ANIM 1\n\t{\n"
+                                "\t\t0 0 0.707107 0.707107 0 0 0 1 1 1\n"
+                                "\t\t0 0 0.707107 0.707107 2.5 0 0 1 1 1\n"
+                                "\t\t0 0 0.707107 0.707107 5 0 0 1 1 1\n"
+                                "\t}\n";
+    const std::string curves = "\tANIM_CURVE_LIST acprop\n\t{\n\t\tnode 1\n\t\tnum_curves 1\n"
+                               "\t\tANIM_CURVE " +
+                               curve +
+                               "\n\t\t{\n\t\t\tattr_name translateX\n\t\t\tnum_keys 2\n"
+                               "\t\t\t\ttime 1 value 0 in 5 out 5\n"
+                               "\t\t\t\ttime 3 value 5 in 5 out 5\n"
+                               "\t\t}\n\t}\n";
+    const std::string end = "\tCUE cue\n\t{\n\t\tid 0\n\t}\n}\n";
+
+    Export(kCycle + "-zvk_version=3");
+    EXPECT_EQ(CycleText(), samples + end);
+    ExportAndLoad(kCycle + "-animTakeOptions=2");
+    EXPECT_EQ(CycleText(), samples + curves + end);
+    EXPECT_EQ(Cycle().GetCurveLists()[0].curves[0].keys.Size(), 2U);
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(Animation, ATakeWritesKeysThenCurvesForEachAttribute)
+{
+    Node& prop = AddTransform("prop");
+    Animate(prop["translateY"], {{1, 0}, {3, 5}}).Edit<Curve>().postInfinity = MFnAnimCurve::kCycleRelative;
+    Drive(prop["translateZ"], prop["translateY"], {{0, 0}, {5, 1}});
+    const auto pose = [](const std::string& name, const std::string& width, const std::string& value) {
+        return "ATTR " + name + "\n{\n\tnum_streams 1\n\telements_per_sample " + width + "\n\tPOSE_KEY\n\t{\n\t\t" +
+               value + "\n\t}\n}\n";
+    };
+
+    Export(kTake + "-animTakeOptions=3");
+
+    // Each tangent is 2 frames along and 5 up, and the 5 is multiplied by the 24 frames of a second.
+    EXPECT_EQ(TakeText(), "ANIMATION_TAKE \"untitled\"\n{\n"
+                          "\tid  2\n\tstart_time 1\n\tend_time 3\n\tfps 24\n\tcurrent_time 0\n"
+                          "\tnum_animated_nodes 1\n\tnum_event_tracks 0\n"
+                          "\tANIM_NODE 1\n\t{\n\t\tnum_animated_attrs 4\n\t\tnum_animated_attrs_user 0\n" +
+                              Indented(2, "ATTR translate\n{\n\tnum_streams 2\n\telements_per_sample 3\n"
+                                          "\tSAMPLED_KEYS\n\t{\n\t\t0 0 0\n\t\t0 2.5 0.5\n\t\t0 5 1\n\t}\n"
+                                          "\tFCURVE_STREAM\n\t{\n\t\tnum_fcurves 1\n" +
+                                              Indented(2, "ANIM_CURVE \n{\n\tinterpolation BEZIER_2D\n\tnum_keys 2\n"
+                                                          "\tpre_infinity kInfinityConstant\n"
+                                                          "\tpost_infinity kInfinityCycleWithOffset\n"
+                                                          "\tcomponent 1\n\tindex -1\n"
+                                                          "\t1 0 2 120 2 120\n\t3 5 2 120 2 120\n}\n") +
+                                              "\t}\n}\n" + pose("rotation", "4", "0 0 0 1") +
+                                              pose("scale", "3", "1 1 1") + pose("visible", "1", "1")) +
+                              "\t}\n}\n");
+
+    EXPECT_THAT(Export(kTake + "-animTakeOptions=1"), Not(HasSubstr("FCURVE_STREAM")));
+    EXPECT_THAT(Export(kTake + "-animTakeOptions=2"),
+                AllOf(HasSubstr("num_animated_attrs 1\n"), Not(HasSubstr("_KEY"))));
+}
+
+TEST_F(Animation, ThereIsNoChunkWithoutTransformsOrAnimationNorATakeInVersion3)
+{
+    for (const std::string& options : {kTake, kCycle})
+        EXPECT_THAT(Export(options), Not(HasSubstr("ANIM")));
+    AddTransform("prop");
+    for (const std::string& options : {kTake + "-anim=0", kCycle + "-anim=0", kTake + "-zvk_version=3"})
+        EXPECT_THAT(Export(options), Not(HasSubstr("ANIM"))) << options;
+}
+
+TEST_F(Animation, BothChunksSampleTheWholeFramesOfTheRange)
+{
+    const struct
+    {
+        double sliderStart, sliderEnd;
+        const char* options;
+        float start, end, firstFrame;
+        u32 numFrames;
+        std::size_t numWarnings;
+    } cases[] = {
+        {1, 3, "-timeline=0;-start=10;-end=2", 2, 10, 2, 9, 0},
+        {1.5, 24.5, "", 1.5, 25, 1, 25, 1},
+        {1, 24.0005, "", 1, 24.0005F, 1, 24, 0},
+        {-6, -2.5, "", -6, -2.5, -6, 5, 0},
+        {9, 2, "", 9, 2, 0, 0, 0},
+    };
+    Animate(AddTransform("prop")["translateX"], {{-50, -50}, {50, 50}});
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.end);
+        SetTimeRange(each.sliderStart, each.sliderEnd);
+        const std::size_t warningsBefore = Warnings().size();
+
+        ExportAndLoad(kCycle + each.options);
+        EXPECT_EQ(Cycle().GetStartFrame(), each.start);
+        EXPECT_EQ(Cycle().GetEndFrame(), each.end);
+        EXPECT_EQ(Field(CycleText(), "num_frames"), std::to_string(each.numFrames));
+        EXPECT_EQ(Cycle().GetBoneAnims().at(1).translations.ValueAt(0).x, each.firstFrame);
+
+        ExportAndLoad(kTake + each.options);
+        EXPECT_EQ(Take().GetStartTime(), each.start);
+        EXPECT_EQ(Take().GetEndTime(), each.end);
+        EXPECT_EQ(Take().GetSampleCount(), each.numFrames);
+        EXPECT_EQ(Take().GetAnimNodes().Size(), each.numFrames > 0 ? 1U : 0U);
+        EXPECT_EQ(Warnings().size() - warningsBefore, 2 * each.numWarnings);
+    }
+    EXPECT_THAT(Warnings(), Each(StartsWith("The animation range and fps requested do not match the data.")));
+}
+
+TEST_F(Animation, SamplesEqualTheScenesValuesAtEachFrameInBothForms)
+{
+    MTime::setUIUnit(MTime::kPALFrame);
+    SetTimeRange(1, 6);
+    std::vector<Node*> bones;
+    for (int order = 0; order < 6; ++order)
+    {
+        Node* parent = bones.empty() ? nullptr : bones.back();
+        const std::string name = "bone" + std::to_string(order);
+        Node& bone = order % 2 == 0 ? AddTransform(name, parent) : AddJoint(name, parent);
+        bone.Set("rotateOrder", order).Set("rotate", Degrees(0, 20, -40)).Set("translate", {0, 1, 2});
+        Animate(bone["rotateX"], {{1, 0, 0}, {6, Degrees(100 + order), 0}});
+        Animate(bone["translateX"], {{1, 1, 2}, {6, 4.0 + order, 0}});
+        Animate(bone["scaleY"], {{1, 1}, {6, 2}});
+        Animate(bone["visibility"], {{1, 1}, {4, 0}});
+        bones.push_back(&bone);
+    }
+    const auto forEachSample = [&](const auto& check) {
+        for (u32 frame = 1; frame <= 6; ++frame)
+        {
+            SetFrame(frame);
+            for (Node* bone : bones)
+                check(*bone, frame);
+        }
+    };
+
+    for (const std::string form : {"-remove_scale=0;-ascii=1", "-remove_scale=0;-ascii=0"})
+    {
+        ExportAndLoad(kTake + form);
+        EXPECT_EQ(Take().GetFramesPerSecond(), 25);
+        forEachSample([&](Node& bone, u32 frame) {
+            const auto at = [&](const char* name) { return ValueAt(bone.Name(), name, static_cast<float>(frame)); };
+            EXPECT_THAT(at("translate"), Near(bone.Vector("translate")));
+            EXPECT_THAT(at("scale"), Near(bone.Vector("scale")));
+            EXPECT_NEAR(Likeness(at("rotation"), Rotation(bone)), 1, 1e-5);
+            EXPECT_THAT(at("visible"), ElementsAre(frame < 4));
+        });
+
+        ExportAndLoad(kCycle + form);
+        forEachSample([&](Node& bone, u32 frame) {
+            const ZBoneAnim& anim = Cycle().GetBoneAnims().at(m_model->FindNode(bone.Name())->GetId());
+            const auto floats = [](const ZVector3& v) { return Floats{v.x, v.y, v.z}; };
+            const ZQuaternion& q = anim.rotations[frame - 1];
+            EXPECT_THAT(floats(anim.translations[frame - 1]), Near(bone.Vector("translate")));
+            EXPECT_THAT(floats(anim.scales[frame - 1]), Near(bone.Vector("scale")));
+            EXPECT_NEAR(Likeness({q.x, q.y, q.z, q.w}, Rotation(bone)), 1, 1e-5);
+        });
+    }
+}
+
+TEST_F(Animation, SamplesFollowTheScaleOptionsAndKeepTheirOrientation)
+{
+    const struct
+    {
+        const char* options;
+        bool inherits;
+        MVector ownScale, translate, scale;
+    } cases[] = {
+        {"-remove_scale=1;-scaling_factor=10", true, {3, 4, 5}, {20, 40, 60}, {1, 1, 1}},
+        {"-remove_scale=0;-compact=1", true, {3, 4, 5}, {1, 2, 3}, {3, 4, 5}},
+        {"-remove_scale=0;-compact=1", true, {3, 0, 5}, {1, 2, 3}, {3, 0, 5}},
+        {"-remove_scale=0", false, {3, 4, 5}, {0.5, 1, 1.5}, {1.5, 2, 2.5}},
+    };
+    Node& prop = AddTransform("prop", &AddTransform("base").Set("scale", {2, 2, 2}));
+    prop.Set("translate", {1, 2, 3}).Set("rotate", Degrees(10, 50, 70));
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.options);
+        prop.Set("inheritsTransform", each.inherits).Set("scale", each.ownScale);
+        ExportAndLoad(kTake + each.options);
+        EXPECT_THAT(ValueAt("prop", "translate", 1), Near(each.translate));
+        EXPECT_THAT(ValueAt("prop", "scale", 1), Near(each.scale));
+        EXPECT_NEAR(Likeness(ValueAt("prop", "rotation", 1), Rotation(prop)), 1, 1e-5);
+    }
+}
+
+TEST_F(Animation, AChangeWithinTheToleranceIsAPose)
+{
+    Animate(AddTransform("still")["translateX"], {{1, 0}, {3, 5e-5}});
+    Animate(AddTransform("moving")["translateX"], {{1, 0}, {3, 2e-4}});
+    Animate(AddTransform("spinning")["rotateX"], {{1, 0}, {3, Degrees(720)}});
+    Animate(AddTransform("turning")["rotateX"], {{1, 0}, {3, Degrees(2)}});
+    ExportAndLoad(kTake);
+
+    const auto type = [&](const char* node, const char* name) {
+        return Attr(node, name)->GetStreams()[0]->GetStreamType();
+    };
+    EXPECT_EQ(type("still", "translate"), kStreamPoseKey);
+    EXPECT_EQ(type("moving", "translate"), kStreamSampledKeys);
+    EXPECT_EQ(type("spinning", "rotation"), kStreamPoseKey);
+    EXPECT_EQ(type("turning", "rotation"), kStreamSampledKeys);
+}
+
+TEST_F(Animation, ScriptedTakesKeepTheirNamesAndRangesAcrossATranslatorExport)
+{
+    Animate(AddTransform("walk")["translateX"], {{0, 0}, {50, 50}});
+    AddTransform("late");
+    const auto exportTakes = [&](const std::string& options) {
+        Mel("optionVar -sv \"ZVK ExportOptions\" \"" + options + "\";");
+        Mel("zvkAnimation -tn \"walk\" -s 12 -e 10; zvkInit; zvkExport walk; zvkAnimation -tn \"slow run\" -s 20 -e "
+            "24;");
+        Export(options);
+        EXPECT_THAT(Heads(), Contains(StartsWith("ANIM")).Times(1));
+        Mel("zvkAnimation -s 5 -e 6; zvkExport late;");
+        EXPECT_TRUE(SaveFromMel());
+        Mel("zvkTerminate");
+        m_model = &Load();
+    };
+
+    exportTakes(kCycle);
+    std::vector<std::tuple<std::string, float, float, u32>> cycles;
+    for (ZBase* node : m_model->GetAnimCycles())
+    {
+        const ZAnimCycle& cycle = *NodeCast<ZAnimCycle>(node);
+        cycles.emplace_back(cycle.GetName(), cycle.GetStartFrame(), cycle.GetBoneAnims().at(1).translations[0].x,
+                            cycle.GetNumFrames());
+    }
+    EXPECT_THAT(cycles, ElementsAre(FieldsAre("walk", 10, 10, 3), FieldsAre("slow_run", 20, 20, 5),
+                                    FieldsAre("untitled", 5, 5, 2), FieldsAre("untitled", 1, 1, 3)));
+
+    exportTakes(kTake);
+    EXPECT_THAT(Heads(), IsSupersetOf({"ANIMATION_TAKE \"walk\"", "ANIMATION_TAKE \"slow_run\""}));
+    std::set<std::tuple<u32, float, float>> takes;
+    for (const ZAnimationTake* take : m_model->ListNodes<ZAnimationTake>())
+        takes.emplace(take->GetId(), take->GetStartTime(), take->GetEndTime());
+    // The two transforms have the ids 1 and 2.
+    EXPECT_THAT(takes, ElementsAre(FieldsAre(3, 10, 12), FieldsAre(4, 20, 24), FieldsAre(5, 5, 6), FieldsAre(6, 1, 3)));
+}
+
+TEST_F(Animation, ATakeLeavesOutTheNodesThatTheFileHasNoChunkFor)
+{
+    WriteOptionFile("NewNode{_type = 'ikEffector', _header = 'TIP', _base = 'transform'}\n"
+                    "InheritedNode{_type = 'joint', _header = 'LIMB'}");
+    Node& sheet = AddShape("mesh", "sheet");
+    Animate(sheet["pnts[0].pntx"], {{1, 0}});
+    // The library has no class for a light of the common type.
+    Select({AddShape("camera", "top").Set("orthographic", true), AddShape("light", "glow"),
+            AddNode("ikEffector", "tip"), AddJoint("hip"), sheet});
+
+    ExportSelection(kTake + "-mesh=0");
+    m_model = &Load();
+    EXPECT_THAT(AnimatedNames(), ElementsAre("glow", "hip", "sheet", "tip", "top"));
+}
+
+TEST_F(Animation, WeightsAreCountedAsTheirChunkListsThem)
+{
+    Node& prop = AddTransform("prop");
+    for (const std::string type : {"parentConstraint", "lookAt"})
+    {
+        Node& constraint = AddConstraint(type, type + "1", prop);
+        AddTarget(constraint, AddTransform(type + "First"), 0.25, 1);
+        Animate(AddTarget(constraint, AddTransform(type + "Second"), 1, 4), {{1, 0.5}, {3, 1}});
+        // An element without a target is not in the chunk.
+        constraint.Set("target[6].targetWeight", 1);
+    }
+
+    ExportAndLoad(kTake + "-animTakeOptions=3");
+    EXPECT_THAT(TakeText(), HasSubstr(Indented(2, "ATTR weights\n{\n\tnum_streams 2\n\telements_per_sample 1\n"
+                                                  "\tPOSE_KEY\n\t{\n\t\t[0] 0.25\n\t\t[1] 0.5\n\t}\n"
+                                                  "\tFCURVE_STREAM\n")));
+    const auto& curves = static_cast<const ZFCurveStream&>(*Attr("parentConstraint1", "weights")->GetStreams()[1]);
+    EXPECT_NE(curves.FindCurve(ZAnimCurve::kWhole, 1), nullptr);
+    // A look-at constraint is a BONE, of which a reader expects no pose.
+    EXPECT_EQ(Attr("lookAt1", "weights")->GetStreams()[0]->GetStreamType(), kStreamCurves);
+
+    ExportAndLoad(kTake + "-animTakeOptions=1");
+    EXPECT_EQ(Attr("parentConstraint1", "weights")->GetStreams().Size(), 1U);
+    EXPECT_EQ(Attr("lookAt1", "weights"), nullptr);
+}
+
+TEST_F(Animation, TheSampleLoadsWithEveryKindOfStreamInBothForms)
+{
+    ResetScene();
+    BuildSampleScene();
+    for (const std::string& chunk : {kTake, kCycle})
+    {
+        for (const char* options : {"-ascii=1", "-ascii=0", "-ascii=0;-particles=0;-constraints=0"})
+        {
+            ExportAndLoad(chunk + "-animTakeOptions=3;" + options);
+            EXPECT_EQ(m_model->ListNodes<ZAnimationTake>().Size() + m_model->GetAnimCycles().Size(), 1U);
+            EXPECT_THAT(Errors(), IsEmpty()) << chunk << options;
+        }
+    }
+}
+
+TEST_F(Animation, AFailureWhileReadingACurveLeavesAFileThatLoads)
+{
+    WriteOptionFile("ExtendedNode{_type = 'transform', _anim = true}");
+    Node& prop = AddTransform("prop");
+    const std::string curve = Animate(prop["translateX"], {{1, 0}, {2, 1}, {3, 5}}).Name();
+    Animate(prop["translateY"], {{1, 0}, {3, 5}});
+
+    FailCall("MFnAnimCurve::value", {curve, 1});
+    ExportAndLoad(kTake + "-animTakeOptions=2");
+    const auto& curves = static_cast<const ZFCurveStream&>(*Attr("prop", "translate")->GetStreams()[0]).GetCurves();
+    EXPECT_EQ(curves[0].GetNumKeys(), 1U);
+    EXPECT_EQ(curves[1].GetNumKeys(), 2U);
+
+    FailCall("MFnAnimCurve::value", {curve, 1});
+    ExportAndLoad(kCycle + "-animTakeOptions=2");
+    EXPECT_EQ(Cycle().GetCurveLists()[0].curves[0].keys.Size(), 1U);
+    EXPECT_EQ(Cycle().GetCurveLists()[0].curves[1].keys.Size(), 2U);
+    EXPECT_THAT(Errors(), SizeIs(2));
+}
+
+TEST_F(Animation, AnUnreadableBoneGetsBlankSamplesButATimeThatCannotBeSetStopsACycle)
+{
+    AddTransform("prop").Set("translate", {1, 2, 3});
+    SetTimeRange(1, 1);
+
+    // Its own chunk reads the scale first.
+    FailCall("MFnTransform::getScale", {"prop", 1});
+    EXPECT_THAT(Export(kCycle), HasSubstr("\t{\n\t\t0 0 0 1 0 0 0 0 0 0\n\t}\n"));
+    EXPECT_THAT(Errors(), SizeIs(1));
+
+    FailCall("MAnimControl::setCurrentTime");
+    EXPECT_FALSE(TryExport(kCycle));
+    EXPECT_THAT(Errors(), SizeIs(2));
+}
+
+} // namespace
+} // namespace ZVK
