@@ -104,7 +104,10 @@ bool WriteColourLine(ExportStream& out, std::string_view key, const MColor& valu
 bool WriteStringLine(ExportStream& out, std::string_view key, std::string_view text)
 {
     WriteIndent(out);
-    return (out << key << " \"" << text << "\"\n").IsGood();
+    out << key << " \"";
+    for (const char c : text)
+        out << (c == '"' ? '\'' : c == '\n' || c == '\r' ? ' ' : c);
+    return (out << "\"\n").IsGood();
 }
 
 bool WriteIntArrayLine(ExportStream& out, std::string_view key, const MIntArray& values)

@@ -8,9 +8,11 @@
 #include "support/Graph.h"
 #include "support/Messages.h"
 #include "writers/AnimCycle.h"
+#include "writers/Collections.h"
 #include "writers/CustomNodes.h"
 #include "writers/Declarations.h"
 #include "writers/IkChains.h"
+#include "writers/Materials.h"
 #include "writers/TakeChunk.h"
 #include "writers/Transforms.h"
 
@@ -117,7 +119,7 @@ bool ExportSession::WriteShading(ExportStream& out, const std::string& sidePath)
         return false;
     if (m_options.shaders && !ExportCustomNodes(out))
         return false;
-    return true;
+    return !m_options.material || ExportMaterials(out);
 }
 
 /// Shapes and transforms, as they are before anything moves or deforms them.
@@ -134,7 +136,11 @@ bool ExportSession::WriteRelations(ExportStream& out)
         return false;
     if (!WriteDeformers(out) || !WriteDependencyNodes(out))
         return false;
-    return true;
+    if (m_options.layers && !ExportDisplayLayers(out))
+        return false;
+    if (m_options.renderLayers && !ExportRenderLayers(out))
+        return false;
+    return !m_options.sets || ExportObjectSets(out);
 }
 
 bool ExportSession::WriteTakes(ExportStream& out) const

@@ -7,9 +7,13 @@
 #include "writers/CustomNodes.h"
 #include "writers/Lattices.h"
 #include "writers/LegacyMesh.h"
+#include "writers/Lights.h"
 #include "writers/Nurbs.h"
 #include "writers/Particles.h"
 #include "writers/PolygonMesh.h"
+#include "writers/TextureImages.h"
+#include "writers/Textures.h"
+#include "writers/Volumes.h"
 
 #include <maya/MItDependencyNodes.h>
 
@@ -35,7 +39,12 @@ bool WriteLocator(ExportStream& out, const MObject& node)
     return WriteEmptyChunk(out, node, "LOCATOR");
 }
 
-const WriterTable kTextureWriters = {};
+const WriterTable kTextureWriters = {
+    {{MFn::kEnvCube}, WriteCubeMap},
+    {{MFn::kBump}, WriteBumpMap},
+    {{MFn::kEnvSphere}, WriteSphereMap},
+    {{MFn::kLayeredTexture}, WriteLayeredTexture},
+};
 
 bool WriteOtherTexture(ExportStream& out, const MObject& node)
 {
@@ -55,6 +64,13 @@ const WriterTable kShapeWriters = {
     {{MFn::kLattice}, ExportLatticeShape, &ExportSettings::lattice},
     {{MFn::kCamera}, ExportCamera, &ExportSettings::camera},
     {{MFn::kParticle}, ExportParticles, &ExportSettings::particles},
+    {{MFn::kRenderCone, MFn::kImplicitCone}, WriteVolumeCone, &ExportSettings::volumes},
+    {{MFn::kRenderSphere, MFn::kImplicitSphere}, WriteVolumeSphere, &ExportSettings::volumes},
+    {{MFn::kBox, MFn::kRenderBox}, WriteVolumeBox, &ExportSettings::volumes},
+    {{MFn::kLight, MFn::kAmbientLight, MFn::kAreaLight, MFn::kDirectionalLight, MFn::kPointLight, MFn::kSpotLight,
+      MFn::kVolumeLight},
+     WriteLight,
+     &ExportSettings::light},
     {{MFn::kLocator}, WriteLocator, &ExportSettings::locator},
 };
 
@@ -94,8 +110,18 @@ bool WriteNodes(ExportStream& out, const std::vector<MObject>& nodes, const Writ
 
 } // namespace
 
-bool ExportSession::WriteTextureFile(ExportStream& out, const std::string& /*sidePath*/)
+bool ExportSession::WriteTextureFile(ExportStream& out, const std::string& sidePath)
 {
+    if (!WriteTextureImageFile(sidePath))
+    {
+        ShowError("Unable to write texture file " + sidePath);
+        return false;
+    }
+    if (!WriteFileTextures(out))
+    {
+        ShowError("Unable to write texture placements");
+        return false;
+    }
     return WriteNodes(out, m_context.CollectTextures(), kTextureWriters, WriteOtherTexture);
 }
 

@@ -26,6 +26,16 @@ struct TransformWriter
     bool ExportSettings::*option = nullptr; ///< while it is off, the nodes are plain bones
 };
 
+bool WriteBareTransform(ExportStream& out, const MObject& node, const ExportContext& context, std::string_view keyword)
+{
+    return WriteNodeHeader(out, node, keyword) && WriteTransformBody(out, node, context) && WriteNodeFooter(out, node);
+}
+
+bool WriteTexturePlacement3D(ExportStream& out, const MObject& node, const ExportContext& context)
+{
+    return WriteBareTransform(out, node, context, "TEXTURE_PLACEMENT_3D");
+}
+
 /// Look-at and pole vector constraints have no row: files hold them as bones.
 constexpr TransformWriter kTransformWriters[] = {
     {MFn::kAimConstraint, ExportConstraint, &ExportSettings::constraints},
@@ -46,12 +56,8 @@ constexpr TransformWriter kTransformWriters[] = {
     {MFn::kUniform, ExportUniformField, &ExportSettings::particles},
     {MFn::kVortex, ExportVortexField, &ExportSettings::particles},
     {MFn::kVolumeAxis, ExportVolumeAxisField, &ExportSettings::particles},
+    {MFn::kPlace3dTexture, WriteTexturePlacement3D, &ExportSettings::textures},
 };
-
-bool WriteBareTransform(ExportStream& out, const MObject& node, const ExportContext& context, std::string_view keyword)
-{
-    return WriteNodeHeader(out, node, keyword) && WriteTransformBody(out, node, context) && WriteNodeFooter(out, node);
-}
 
 /// A reader divides a compensating joint by the scale of any parent. That is too much where Maya does not feed the
 /// parent's scale to the joint, and where the joint's pose comes from a matrix that holds the compensation already.

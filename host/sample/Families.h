@@ -13,5 +13,11 @@ void AddGeometry();
 void AddRig();
 /// The particles "snowShape", an emitter, and a field of every kind.
 void AddDynamics();
+/// Every kind of material and texture; "bodyShape" gets two material groups and a texture bound to a uv set.
+void AddShading();
+/// Every kind of light and volume primitive.
+void AddLights();
+/// A set, a display layer and a render layer.
+void AddCollections();
 
 } // namespace host::sample

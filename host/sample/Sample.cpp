@@ -15,6 +15,9 @@ void BuildSampleScene()
     sample::AddGeometry();
     sample::AddRig();
     sample::AddDynamics();
+    sample::AddShading();
+    sample::AddLights();
+    sample::AddCollections();
 }
 
 } // namespace host

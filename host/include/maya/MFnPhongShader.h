@@ -1,9 +1,9 @@
 #pragma once
 
-#include <maya/MFnDependencyNode.h>
+#include <maya/MFnLambertShader.h>
 
-/// The highlight of a phong shader.
-class MFnPhongShader : public MFnDependencyNode
+/// A Phong material's highlight.
+class MFnPhongShader : public MFnLambertShader
 {
 public:
     MFnPhongShader() { Serve("MFnPhongShader", MFn::kPhong); }

@@ -17,22 +17,6 @@ bool Closes(char next, bool isFirstInside)
     return next == '\n' || (next == '}' && isFirstInside);
 }
 
-void WriteAnnotation(ZTextWriter& out, std::string text)
-{
-    bool isFirst = true;
-    for (std::size_t at = text.find(kQuote); at != std::string::npos; at = text.find(kQuote, at + 1))
-    {
-        const std::size_t next = text.find_first_not_of(kBlanks, at + 1);
-        if (next != std::string::npos && Closes(text[next], isFirst))
-            text[at] = '\'';
-        else
-            isFirst = false;
-    }
-    // Without the blank, the opening quote would pass for a lone one.
-    const bool looksLone = text.starts_with("\n}") || text.starts_with("\r\n}");
-    out << kQuote << (looksLone ? " " : "") << text << kQuote;
-}
-
 /// Reads on from behind the opening quote.
 std::string ReadQuotedAnnotation(ZTextReader& in)
 {
@@ -76,13 +60,29 @@ struct Annotation
         if (ZTextReader* in = io.GetReader())
             text = ReadAnnotation(*in);
         else if (ZTextWriter* out = io.GetWriter())
-            WriteAnnotation(*out, text);
+            *out << QuoteAnnotation(text);
         else
             io.Values(text);
     }
 };
 
 } // namespace
+
+std::string QuoteAnnotation(std::string text)
+{
+    bool isFirst = true;
+    for (std::size_t at = text.find(kQuote); at != std::string::npos; at = text.find(kQuote, at + 1))
+    {
+        const std::size_t next = text.find_first_not_of(kBlanks, at + 1);
+        if (next != std::string::npos && Closes(text[next], isFirst))
+            text[at] = '\'';
+        else
+            isFirst = false;
+    }
+    // Without the blank, the opening quote would pass for a lone one.
+    const bool looksLone = text.starts_with("\n}") || text.starts_with("\r\n}");
+    return kQuote + std::string(looksLone ? " " : "") + text + kQuote;
+}
 
 void ZObjectSet::Fields(ZFieldIO& io)
 {

@@ -27,4 +27,7 @@ private:
     std::string m_annotation;
 };
 
+/// An annotation as it stands in a text file, with its quotes. A line end must follow it.
+std::string QuoteAnnotation(std::string text);
+
 } // namespace ZVK

@@ -1,0 +1,119 @@
+#include "writers/Collections.h"
+
+#include "output/LineWriters.h"
+#include "scene/ExportContext.h"
+#include "support/Graph.h"
+#include "support/Messages.h"
+#include "writers/NodeChunk.h"
+
+#include <ZVK/nodes/collection/ObjectSet.h>
+
+#include <maya/MFnDependencyNode.h>
+#include <maya/MItDependencyNodes.h>
+#include <maya/MPlugArray.h>
+
+#include <algorithm>
+
+namespace ZVK
+{
+namespace
+{
+
+/// A member that is connected twice is listed twice.
+std::vector<u32> MemberIds(const MObject& collection, Side side, MStatus* status = nullptr)
+{
+    std::vector<u32> ids;
+    for (const MObject& member : ConnectedNodes(collection, side, status))
+    {
+        if (const u32 id = IdForNode(member))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+bool OpenCollection(ExportStream& out, const MObject& node, std::string_view keyword, const std::vector<u32>& ids)
+{
+    if (!WriteNodeHeader(out, node, keyword))
+        return false;
+    WriteLine(out, "num_items", ids.size());
+    for (const u32 id : ids)
+        WriteIntItem(out, static_cast<i32>(id));
+    return true;
+}
+
+bool WriteLayer(ExportStream& out, const MObject& layer, std::string_view keyword, const std::vector<u32>& ids)
+{
+    if (ids.empty())
+        return true;
+    // The export of a selection has not met the layer before.
+    GetExportContext()->AcquireId(NodeName(layer));
+    return OpenCollection(out, layer, keyword, ids) && WriteNodeFooter(out, layer);
+}
+
+bool WriteDisplayLayer(ExportStream& out, const MObject& layer)
+{
+    return NodeName(layer) == "defaultLayer" ||
+           WriteLayer(out, layer, "DISPLAY_LAYER", MemberIds(layer, Side::kDestination));
+}
+
+bool WriteRenderLayer(ExportStream& out, const MObject& layer)
+{
+    MStatus status;
+    const MFnDependencyNode layerFn(layer, &status);
+    if (!Check(status))
+        return false;
+    const std::string name = ToString(layerFn.name());
+    if (name == "defaultRenderLayer" || name == "globalRender")
+        return true;
+    if (MPlugArray plugs; !layerFn.getConnections(plugs))
+    {
+        ShowWarning("Unable to get any connections to " + name + '\n');
+        return true;
+    }
+    const std::vector<u32> ids = MemberIds(layer, Side::kDestination, &status);
+    return Check(status) && WriteLayer(out, layer, "RENDER_LAYER", ids);
+}
+
+bool WriteObjectSet(ExportStream& out, const MObject& set)
+{
+    const std::vector<u32> ids = IdForNode(set) != 0 ? MemberIds(set, Side::kSource) : std::vector<u32>();
+    if (ids.empty())
+        return true;
+    if (!OpenCollection(out, set, "OBJECT_SET", ids))
+        return false;
+    MString annotation;
+    FindPlug(set, "annotation").getValue(annotation);
+    WriteLine(out, "annotation", QuoteAnnotation(ToString(annotation)));
+    return WriteNodeFooter(out, set);
+}
+
+bool WriteEach(ExportStream& out, MFn::Type kind, bool (*write)(ExportStream&, const MObject&))
+{
+    MStatus status;
+    for (MItDependencyNodes node(kind, &status); status && !node.isDone(); node.next())
+    {
+        if (!write(out, node.item()))
+            return false;
+    }
+    return Check(status);
+}
+
+} // namespace
+
+bool ExportDisplayLayers(ExportStream& out)
+{
+    return std::ranges::all_of(SceneNodes(MFn::kDisplayLayer),
+                               [&](const MObject& layer) { return WriteDisplayLayer(out, layer); });
+}
+
+bool ExportRenderLayers(ExportStream& out)
+{
+    return WriteEach(out, MFn::kRenderLayer, WriteRenderLayer);
+}
+
+bool ExportObjectSets(ExportStream& out)
+{
+    return WriteEach(out, MFn::kSet, WriteObjectSet);
+}
+
+} // namespace ZVK
