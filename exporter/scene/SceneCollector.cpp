@@ -234,7 +234,8 @@ void SceneCollector::AddMaterial(const MObject& node)
 
 void SceneCollector::AddDeformer(const MObject& node)
 {
-    if (Enter(m_contents.deformers, NodeName(node), node))
+    // The handle of a nonlinear deformer is a shape, whose name need not be unique.
+    if (Enter(m_contents.deformers, node.hasFn(MFn::kDagNode) ? PartialPathName(node) : NodeName(node), node))
         m_context.BuildDeformerAttributes(node);
 }
 

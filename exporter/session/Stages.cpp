@@ -3,8 +3,10 @@
 #include "scene/PluginNodes.h"
 #include "session/ExportSession.h"
 #include "support/Messages.h"
+#include "writers/AttributeDeformers.h"
 #include "writers/Cameras.h"
 #include "writers/CustomNodes.h"
+#include "writers/Deformers.h"
 #include "writers/Lattices.h"
 #include "writers/LegacyMesh.h"
 #include "writers/Lights.h"
@@ -82,6 +84,16 @@ bool WriteOtherShape(ExportStream& out, const MObject& node)
 
 const WriterTable kDeformerWriters = {
     {{MFn::kFFD}, ExportFfdDeformer},
+    {{MFn::kSkinClusterFilter}, ExportSkinCluster},
+    {{MFn::kBlendShape}, ExportBlendShape},
+    {{MFn::kJointCluster}, ExportJointCluster},
+    {{MFn::kClusterFilter}, ExportCluster},
+    {{MFn::kWire}, ExportWireDeformer},
+    {{MFn::kWrapFilter}, ExportWrapDeformer},
+    {{MFn::kSculpt}, ExportSculptDeformer},
+    {{MFn::kJiggleDeformer}, ExportJiggleDeformer},
+    {{MFn::kDeformBend, MFn::kDeformTwist, MFn::kDeformSquash, MFn::kDeformFlare, MFn::kDeformSine, MFn::kDeformWave},
+     ExportNonLinearDeformer},
 };
 
 bool WriteOtherDeformer(ExportStream& out, const MObject& node)

@@ -5,12 +5,12 @@
 #include "scene/ExportOptions.h"
 #include "scene/WorldScale.h"
 #include "support/Messages.h"
+#include "writers/Deformers.h"
 #include "writers/GeometryLines.h"
 #include "writers/NodeChunk.h"
 
 #include <maya/MFnLattice.h>
 #include <maya/MFnLatticeDeformer.h>
-#include <maya/MIntArray.h>
 #include <maya/MObjectArray.h>
 
 namespace ZVK
@@ -75,20 +75,17 @@ bool ExportFfdDeformer(ExportStream& out, const MObject& node)
     if (!Check(status))
         return false;
 
-    MIntArray affected;
+    std::vector<u32> affected;
     for (unsigned i = 0; i < shapes.length(); ++i)
     {
         if (const u32 id = IdForNode(shapes[i]))
-            affected.append(static_cast<int>(id));
+            affected.push_back(id);
     }
-    if (affected.length() == 0)
+    if (affected.empty())
         return true;
 
-    if (!WriteNodeHeader(out, node, "FFD"))
+    if (!WriteDeformerHeader(out, node, "FFD", affected))
         return false;
-    WriteIntArrayLine(out, "affected", affected);
-    if (GetExportOptions().version > 3)
-        WriteScaledFloatPlug(out, "envelope_weight", deformer, "envelope");
     WriteLine(out, "base", IdForNode(base));
     WriteLine(out, "deformed", IdForNode(deformed));
     return WriteNodeFooter(out, node);

@@ -11,6 +11,8 @@ void AddTransforms();
 void AddGeometry();
 /// A leg of the joints "rigHip", "rigKnee" and "rigAnkle" with an IK chain, and a constraint of every kind.
 void AddRig();
+/// The blend shape "breath" and the skin "bodySkin" on the body, and every other kind of deformer on two grids.
+void AddDeformers();
 /// The particles "snowShape", an emitter, and a field of every kind.
 void AddDynamics();
 /// Every kind of material and texture; "bodyShape" gets two material groups and a texture bound to a uv set.

@@ -14,6 +14,7 @@ void BuildSampleScene()
     sample::AddTransforms();
     sample::AddGeometry();
     sample::AddRig();
+    sample::AddDeformers();
     sample::AddDynamics();
     sample::AddShading();
     sample::AddLights();

@@ -1,0 +1,21 @@
+#pragma once
+
+// The deformers that are described by their settings and by the nodes they connect. A connection that is missing gives
+// the id 0, except that a jiggle or nonlinear deformer without a shape to deform is an error.
+
+#include "output/ExportStream.h"
+
+#include <maya/MObject.h>
+
+namespace ZVK
+{
+
+bool ExportWireDeformer(ExportStream& out, const MObject& node);
+bool ExportWrapDeformer(ExportStream& out, const MObject& node);
+bool ExportSculptDeformer(ExportStream& out, const MObject& node);
+bool ExportJiggleDeformer(ExportStream& out, const MObject& node);
+
+/// The chunk is that of the handle's shape, which holds the settings.
+bool ExportNonLinearDeformer(ExportStream& out, const MObject& handle);
+
+} // namespace ZVK
