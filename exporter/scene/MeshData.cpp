@@ -67,7 +67,7 @@ MFloatVector FiniteOr(const MFloatVector& vector, const MFloatVector& fallback)
     return HasNonFiniteFloat3(vector) ? fallback : vector;
 }
 
-/// Gathers the different frames. Most points have only one, so a point's first frame is found without hashing.
+/// Gathers the different frames. Most points have only a few, which are chained to the point; the rest are hashed.
 class FrameTable
 {
 public:
@@ -76,27 +76,37 @@ public:
     /// A frame that is not finite equals no other, and is stored with the axes in place of its bad vectors.
     int FindOrAdd(const Frame& frame)
     {
-        int& first = FirstOf(frame.point);
-        if (first != kNoIndex)
+        constexpr int kLongestChain = 8;
+        int* link = &FirstOf(frame.point);
+        for (int length = 0; length < kLongestChain; ++length)
         {
-            if (frame == At(frame.point, first))
-                return first;
-            if (const auto found = m_later.find(frame); found != m_later.end())
-                return found->second;
+            if (*link == kNoIndex)
+            {
+                *link = static_cast<int>(m_next.size());
+                return Add(frame);
+            }
+            if (frame == At(frame.point, *link))
+                return *link;
+            link = &m_next[static_cast<std::size_t>(*link)];
         }
 
-        const int index = static_cast<int>(m_frames.normals.length());
-        m_frames.normals.append(FiniteOr(frame.normal, {0, 1, 0}));
-        m_frames.tangents.append(FiniteOr(frame.tangent, {1, 0, 0}));
-        m_frames.bitangents.append(FiniteOr(frame.bitangent, {0, 0, 1}));
-        if (first == kNoIndex)
-            first = index;
-        else
-            m_later.try_emplace(At(frame.point, index), index);
+        if (const auto found = m_unchained.find(frame); found != m_unchained.end())
+            return found->second;
+        const int index = Add(frame);
+        m_unchained.try_emplace(At(frame.point, index), index);
         return index;
     }
 
 private:
+    int Add(const Frame& frame)
+    {
+        m_frames.normals.append(FiniteOr(frame.normal, {0, 1, 0}));
+        m_frames.tangents.append(FiniteOr(frame.tangent, {1, 0, 0}));
+        m_frames.bitangents.append(FiniteOr(frame.bitangent, {0, 0, 1}));
+        m_next.push_back(kNoIndex);
+        return static_cast<int>(m_next.size()) - 1;
+    }
+
     int& FirstOf(int point)
     {
         const auto slot = static_cast<std::size_t>(point);
@@ -113,7 +123,8 @@ private:
 
     MeshNormals& m_frames;
     std::vector<int> m_firstByPoint;
-    std::unordered_map<Frame, int, FrameHash> m_later;
+    std::vector<int> m_next; ///< by frame: the next in its point's chain
+    std::unordered_map<Frame, int, FrameHash> m_unchained;
 };
 
 MFloatVector VectorAt(const MFloatVectorArray& vectors, unsigned index)

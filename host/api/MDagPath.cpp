@@ -31,7 +31,7 @@ MStatus MDagPath::push(const MObject& child)
     if (!child.hasFn(MFn::kDagNode))
         return MS::kInvalidParameter;
     const std::vector<Node*>& parents = NodeOf(child)->Parents();
-    if (isValid() ? std::count(parents.begin(), parents.end(), NodeOf(m_nodes.back())) == 0 : !parents.empty())
+    if (isValid() ? std::ranges::find(parents, NodeOf(m_nodes.back())) == parents.end() : !parents.empty())
         return MS::kInvalidParameter;
     m_nodes.push_back(child);
     return MS::kSuccess;

@@ -134,6 +134,23 @@ TEST_F(MeshExport, CornersShareAFrameWhenPointAndAxesAreEqual)
                                   "\t\t\t0 1 0\n\t\t\t0 1 0\n\t\t\t0 1 0\n\t\t\t0 1 0\n\t\t\t0 0 1\n\t\t\t0 0 1\n\t}"));
 }
 
+TEST_F(MeshExport, APointMayHaveManyFrames)
+{
+    // One point goes twice through twenty tangents, the second time with -0 for 0.
+    constexpr u32 kTangents = 20;
+    Node& shape = AddMesh("pole", {{0, 0}, {1, 0}, {0, 1}}, Polygons(std::size_t{2} * kTangents, {1, 2, 0}));
+    SetUvs(shape, "map1", {{0, 0}, {1, 0}, {0, 1}});
+    std::vector<u32> expected;
+    for (u32 i = 0; i < 2 * kTangents; ++i)
+    {
+        expected.insert(expected.end(), {0, 1, 2 + i % kTangents});
+        shape.Edit<Mesh>().tangents[expected.size() - 1] = {1, static_cast<float>(i % kTangents),
+                                                            i < kTangents ? 0.0F : -0.0F};
+    }
+    Export(kAllVertexData);
+    EXPECT_THAT(LoadPolygonMesh("poleShape").FindIndexSet("normals")->indices, ElementsAreArray(expected));
+}
+
 TEST_F(MeshExport, SetsOfOneNameKeepTheirOwnIndices)
 {
     Node& grid = AddGrid("tile");
