@@ -2,6 +2,8 @@
 
 #include <ZVK/ZVK.h>
 
+#include <host/Deformers.h>
+#include <host/Geometry.h>
 #include <host/Sample.h>
 
 #include <cmath>
@@ -383,6 +385,34 @@ TEST_F(Animation, WeightsAreCountedAsTheirChunkListsThem)
     ExportAndLoad(kTake + "-animTakeOptions=1");
     EXPECT_EQ(Attr("parentConstraint1", "weights")->GetStreams().Size(), 1U);
     EXPECT_EQ(Attr("lookAt1", "weights"), nullptr);
+}
+
+TEST_F(Animation, ABlendShapesWeightsAfterAGapAreThoseOfItsShapes)
+{
+    const auto addTriangle = [](const char* name) -> Node& {
+        return AddMesh(name, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
+    };
+    Node& faces = AddNode("blendShape", "faces");
+    Deform(faces, addTriangle("head"));
+    AddBlendTarget(faces, addTriangle("smile"), 0).Set(0.25);
+    Animate(AddBlendTarget(faces, addTriangle("frown"), 5), {{1, 0.5}, {3, 1}});
+
+    ExportAndLoad(kTake);
+    EXPECT_THAT(ValueAt("faces", "weights", 1), ElementsAre(0.25, 0.5));
+    const auto& curves = static_cast<const ZFCurveStream&>(*Attr("faces", "weights")->GetStreams()[1]);
+    EXPECT_NE(curves.FindCurve(ZAnimCurve::kWhole, 1), nullptr);
+}
+
+TEST_F(Animation, ASecondSaveOfASessionRepeatsTheDefaultTakeAndStillLoads)
+{
+    AddTransform("prop");
+    Mel("optionVar -sv \"ZVK ExportOptions\" \"" + kTake + "\"; zvkInit; zvkExport prop;");
+    EXPECT_TRUE(SaveFromMel());
+    EXPECT_TRUE(SaveFromMel());
+    Mel("zvkTerminate");
+    EXPECT_THAT(Heads(), Contains("ANIMATION_TAKE \"untitled\"").Times(2));
+    m_model = &Load();
+    EXPECT_THAT(AnimatedNames(), ElementsAre("prop"));
 }
 
 TEST_F(Animation, TheSampleLoadsWithEveryKindOfStreamInBothForms)
