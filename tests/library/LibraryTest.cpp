@@ -134,8 +134,8 @@ std::string PropertyRows(const ZBase& node, u32 firstId)
     std::ostringstream rows;
     for (u32 id = firstId; id <= accessor.GetNumProperties(); ++id)
     {
-        rows << (id == firstId ? "" : ", ") << id << ' ' << accessor.GetPropertyName(id) << ' '
-             << accessor.GetPropertyType(id) << ' ' << accessor.GetPropertyFlags(id);
+        rows << (id == firstId ? "" : ", ") << accessor.GetPropertyName(id) << ' ' << accessor.GetPropertyType(id)
+             << ' ' << accessor.GetPropertyFlags(id);
         if (const u32 nodeType = accessor.GetPropertyNodeType(id))
             rows << ' ' << nodeType;
     }

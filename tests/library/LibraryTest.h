@@ -56,7 +56,7 @@ std::string ReadFixture(const std::string& name);
 /// The lines between the id and the footer of a node's text chunk.
 std::string TextBody(const ZBase& node);
 
-/// "id name type flags", and the node type if any, of each property from that id on, with commas between them.
+/// "name type flags", and the node type if any, of each property from that id on, with commas between them.
 std::string PropertyRows(const ZBase& node, u32 firstId);
 
 /// Gives a test the registered types, a model, a folder of its own and what the library logged.

@@ -1,5 +1,4 @@
 #include "library/LibraryTest.h"
-#include "library/nodes/PropertyRows.h"
 
 #include <ZVK/nodes/collection/ObjectSet.h>
 
@@ -18,9 +17,9 @@ TEST_F(Collections, BinaryLayoutsAndPropertyTables)
                 testing::EndsWith(BinaryNode(20, "background", 1, Bytes().U32({3, 5, 7, 5})) +
                                   BinaryNode(21, "beauty", 2, Bytes().U32({1, 7})) +
                                   BinaryNode(22, "props", 3, Bytes().U32({2, 2, 9}).Text("for {shot} 12"))));
-    EXPECT_EQ(PropertyRowsWithoutIds(Get(1), 1), "items 14 4 86");
-    EXPECT_EQ(PropertyRowsWithoutIds(Get(2), 1), "items 14 4 86");
-    EXPECT_EQ(PropertyRowsWithoutIds(Get(3), 1), "items 14 4 86, annotation 8 0");
+    EXPECT_EQ(PropertyRows(Get(1), 1), "items 14 4 86");
+    EXPECT_EQ(PropertyRows(Get(2), 1), "items 14 4 86");
+    EXPECT_EQ(PropertyRows(Get(3), 1), "items 14 4 86, annotation 8 0");
 }
 
 TEST_F(Collections, ListTheModelsOwnNodes)

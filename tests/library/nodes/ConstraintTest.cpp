@@ -45,22 +45,22 @@ TEST_F(Constraints, BinaryLayouts)
 
 TEST_F(Constraints, PropertyTables)
 {
-    const std::string base = "56 weights 11 1, 57 targets 14 4 86, 58 constrained 9 0 86";
-    const std::string aim = base + ", 59 offset 5 1, 60 aim_vector 5 0, 61 up_vector 5 0";
-    const std::string axes = base + ", 59 aim_vector 5 0, 60 up_vector 5 0";
-    const std::string offset = base + ", 59 offset 5 1";
+    const std::string base = "weights 11 1, targets 14 4 86, constrained 9 0 86";
+    const std::string aim = base + ", offset 5 1, aim_vector 5 0, up_vector 5 0";
+    const std::string axes = base + ", aim_vector 5 0, up_vector 5 0";
+    const std::string offset = base + ", offset 5 1";
     const std::pair<u32, std::string> tables[] = {
-        {92, aim},    {171, aim + ", 62 distance_between 2 1, 63 twist 2 1"},
+        {92, aim},    {171, aim + ", distance_between 2 1, twist 2 1"},
         {93, base},   {96, base},
         {94, axes},   {99, axes},
         {95, offset}, {98, offset},
-        {97, offset}, {172, offset + ", 60 pivot_space 6 0"},
+        {97, offset}, {172, offset + ", pivot_space 6 0"},
     };
     for (const auto& [type, table] : tables)
         EXPECT_EQ(PropertyRows(*model.CreateNode(type), 56), table) << type;
     EXPECT_EQ(PropertyRows(Create<ZIkChain>(), 1),
-              "1 chain 14 4 86, 2 handle 9 0 86, 3 priority 3 0, 4 max_iterations 4 0, 5 weight 2 0, 6 poweight 2 0, "
-              "7 tolerance 2 0, 8 stickiness 2 0, 9 pole_vector 5 0, 10 pole_constraint 9 0 86");
+              "chain 14 4 86, handle 9 0 86, priority 3 0, max_iterations 4 0, weight 2 0, poweight 2 0, "
+              "tolerance 2 0, stickiness 2 0, pole_vector 5 0, pole_constraint 9 0 86");
 }
 
 TEST_F(Constraints, Defaults)

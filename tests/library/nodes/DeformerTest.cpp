@@ -1,5 +1,4 @@
 #include "library/LibraryTest.h"
-#include "library/nodes/PropertyRows.h"
 
 #include <ZVK/io/TextReader.h>
 #include <ZVK/nodes/deformer/BlendShape.h>
@@ -174,7 +173,7 @@ TEST_F(Deformers, PropertyTables)
                                 "0, nurbs_samples 4 0, driver_geometry 9 0 26"},
     };
     for (const auto& [type, rows] : cases)
-        EXPECT_EQ(PropertyRowsWithoutIds(*model.CreateNode(type), 1), "affected 14 0 26, envelope_weight 2 1, " + rows);
+        EXPECT_EQ(PropertyRows(*model.CreateNode(type), 1), "affected 14 0 26, envelope_weight 2 1, " + rows);
 }
 
 TEST_F(Deformers, AffectEachGeometryOnceAndEndWithTheLast)

@@ -129,34 +129,34 @@ TEST_F(Dynamics, Defaults)
 
 TEST_F(Dynamics, PropertyTables)
 {
-    const std::string field = "56 magnitude 2 1, 57 attenuation 2 1, 58 max_distance 2 1, 59 use_max_distance 1 1, "
-                              "60 per_vertex 1 1, 61 shapes 14 4 40, 62 volume_exclusion 1 0, 63 volume_offset 5 0, "
-                              "64 section_radius 2 0, 65 sweep_angle 2 0, 66 volume_type 4 0, ";
+    const std::string field = "magnitude 2 1, attenuation 2 1, max_distance 2 1, use_max_distance 1 1, "
+                              "per_vertex 1 1, shapes 14 4 40, volume_exclusion 1 0, volume_offset 5 0, "
+                              "section_radius 2 0, sweep_angle 2 0, volume_type 4 0, ";
     const std::pair<u32, std::string> tables[] = {
-        {105, field + "67 speed 2 1, 68 spread 2 1, 69 direction 5 1, 70 enable_spread 1 1, 71 component_only 1 1, "
-                      "72 inherit_rotation 1 1, 73 inherit_velocity 2 1"},
-        {106, field + "67 direction 5 1, 68 use_direction 1 1"},
-        {107, field + "67 direction 5 1"},
-        {108, field + "67 min_distance 2 1"},
-        {109, field + "67 radial_type 2 1"},
-        {110, field + "67 frequency 2 1, 68 phase 5 1"},
-        {111, field + "67 direction 5 1"},
-        {112, field + "67 direction 5 1, 68 directional_speed 2 1, 69 invert_attenuation 1 1, 70 speed_along_axis 2 1, "
-                      "71 speed_around_axis 2 1, 72 speed_away_from_axis 2 1, 73 speed_away_from_center 2 1, "
-                      "74 turbulence_frequency 5 1, 75 turbulence_offset 5 1, 76 turbulence 2 1, "
-                      "77 turbulence_speed 2 1, 78 detail_turbulence 2 1"},
-        {113, field + "67 axis 5 1"},
-        {101, "56 rate 2 0, 57 max_distance 2 1, 58 min_distance 2 1, 59 direction 5 1, 60 spread 2 1, "
-              "61 particle_colour 7 1, 62 emitter_type 4 1, 63 emitter_object 9 1, 64 emitter_transform 9 1, "
-              "65 volume_shape 4 1, 66 volume_offset 5 1, 67 volume_sweep 2 1, 68 inner_radius 2 1, 69 speed 2 1, "
-              "70 speed_random 2 1, 71 size 2 1, 72 size_random 2 1, 73 mass 2 1, 74 mass_random 2 1, 75 alpha 2 1, "
-              "76 alpha_random 2 1, 77 hue_offset 2 1, 78 saturation_offset 2 1, 79 luminance_offset 2 1"},
+        {105, field + "speed 2 1, spread 2 1, direction 5 1, enable_spread 1 1, component_only 1 1, "
+                      "inherit_rotation 1 1, inherit_velocity 2 1"},
+        {106, field + "direction 5 1, use_direction 1 1"},
+        {107, field + "direction 5 1"},
+        {108, field + "min_distance 2 1"},
+        {109, field + "radial_type 2 1"},
+        {110, field + "frequency 2 1, phase 5 1"},
+        {111, field + "direction 5 1"},
+        {112, field + "direction 5 1, directional_speed 2 1, invert_attenuation 1 1, speed_along_axis 2 1, "
+                      "speed_around_axis 2 1, speed_away_from_axis 2 1, speed_away_from_center 2 1, "
+                      "turbulence_frequency 5 1, turbulence_offset 5 1, turbulence 2 1, "
+                      "turbulence_speed 2 1, detail_turbulence 2 1"},
+        {113, field + "axis 5 1"},
+        {101, "rate 2 0, max_distance 2 1, min_distance 2 1, direction 5 1, spread 2 1, "
+              "particle_colour 7 1, emitter_type 4 1, emitter_object 9 1, emitter_transform 9 1, "
+              "volume_shape 4 1, volume_offset 5 1, volume_sweep 2 1, inner_radius 2 1, speed 2 1, "
+              "speed_random 2 1, size 2 1, size_random 2 1, mass 2 1, mass_random 2 1, alpha 2 1, "
+              "alpha_random 2 1, hue_offset 2 1, saturation_offset 2 1, luminance_offset 2 1"},
     };
     for (const auto& [type, table] : tables)
         EXPECT_EQ(PropertyRows(*model.CreateNode(type), 56), table) << type;
-    EXPECT_EQ(PropertyRows(Get(kSparks), 4), "4 emitters 14 4 101, 5 fields 14 4 103, 6 depth_sort 1 0, "
-                                             "7 lifespan_type 4 0, 8 lifespan 2 0, 9 lifespan_random 2 0, "
-                                             "10 particle_type 4 0");
+    EXPECT_EQ(PropertyRows(Get(kSparks), 4), "emitters 14 4 101, fields 14 4 103, depth_sort 1 0, "
+                                             "lifespan_type 4 0, lifespan 2 0, lifespan_random 2 0, "
+                                             "particle_type 4 0");
 }
 
 TEST_F(Dynamics, CodesHaveTheirWordsAndPropertiesTakeNoOthers)

@@ -147,32 +147,25 @@ TEST_F(GeometryTypes, PropertyTables)
         const char* rows; ///< name:type:flags, from the first id to the last
     };
     const Table tables[] = {
-        {TypeId::kBaseLattice, 1, "x_size:2:0 y_size:2:0 z_size:2:0 "},
-        {TypeId::kCollisionBox, 1, "gravity_scale:2:0 mass:2:0 x_size:2:0 y_size:2:0 z_size:2:0 "},
-        {TypeId::kCollisionCapsule, 3, "length:2:0 radius:2:0 "},
-        {TypeId::kCollisionCone, 3, "angle:2:0 cap:2:0 "},
-        {TypeId::kCollisionCylinder, 3, "length:2:0 radius:2:0 "},
-        {TypeId::kCollisionMesh, 3, "points:12:4 indices:13:4 "},
-        {TypeId::kCollisionSphere, 3, "radius:2:0 "},
-        {TypeId::kVolumeBox, 1, "x_size:2:1 y_size:2:1 z_size:2:1 "},
-        {TypeId::kVolumeCone, 1, "angle:2:1 cap:2:1 "},
-        {TypeId::kVolumeCylinder, 1, "radius:2:1 height:2:1 "},
-        {TypeId::kVolumeSphere, 1, "radius:2:1 "},
-        {TypeId::kLattice, 4, "divisions_s:4:0 divisions_t:4:0 divisions_u:4:0 :0:0 :0:0 "},
-        {TypeId::kNurbsCurve, 4, "curve_type:4:0 degree:4:0 knots:11:0 "},
+        {TypeId::kBaseLattice, 1, "x_size 2 0, y_size 2 0, z_size 2 0"},
+        {TypeId::kCollisionBox, 1, "gravity_scale 2 0, mass 2 0, x_size 2 0, y_size 2 0, z_size 2 0"},
+        {TypeId::kCollisionCapsule, 3, "length 2 0, radius 2 0"},
+        {TypeId::kCollisionCone, 3, "angle 2 0, cap 2 0"},
+        {TypeId::kCollisionCylinder, 3, "length 2 0, radius 2 0"},
+        {TypeId::kCollisionMesh, 3, "points 12 4, indices 13 4"},
+        {TypeId::kCollisionSphere, 3, "radius 2 0"},
+        {TypeId::kVolumeBox, 1, "x_size 2 1, y_size 2 1, z_size 2 1"},
+        {TypeId::kVolumeCone, 1, "angle 2 1, cap 2 1"},
+        {TypeId::kVolumeCylinder, 1, "radius 2 1, height 2 1"},
+        {TypeId::kVolumeSphere, 1, "radius 2 1"},
+        {TypeId::kLattice, 4, "divisions_s 4 0, divisions_t 4 0, divisions_u 4 0,  0 0,  0 0"},
+        {TypeId::kNurbsCurve, 4, "curve_type 4 0, degree 4 0, knots 11 0"},
         {TypeId::kNurbsSurface, 4,
-         "type_u:4:0 type_v:4:0 num_cvs_u:4:0 num_cvs_v:4:0 degree_u:4:0 degree_v:4:0 knots_u:11:4 knots_v:11:4 "},
-        {TypeId::kFFD, 3, "base_lattice:9:0 deform_lattice:9:0 "},
+         "type_u 4 0, type_v 4 0, num_cvs_u 4 0, num_cvs_v 4 0, degree_u 4 0, degree_v 4 0, knots_u 11 4, knots_v 11 4"},
+        {TypeId::kFFD, 3, "base_lattice 9 0 48, deform_lattice 9 0 27"},
     };
     for (const Table& table : tables)
-    {
-        const ZPropertyAccessor& accessor = *model.CreateNode(table.type)->GetPropertyAccessor();
-        std::string rows;
-        for (u32 id = table.firstId; id <= accessor.GetNumProperties(); ++id)
-            rows += accessor.GetPropertyName(id) + ':' + std::to_string(accessor.GetPropertyType(id)) + ':' +
-                    std::to_string(accessor.GetPropertyFlags(id)) + ' ';
-        EXPECT_EQ(rows, table.rows);
-    }
+        EXPECT_EQ(PropertyRows(*model.CreateNode(table.type), table.firstId), table.rows);
 }
 
 TEST_F(GeometryTypes, MeshTextMayHaveABareNormalsLineAndAFaceOfTooFewCorners)

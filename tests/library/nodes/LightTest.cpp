@@ -1,5 +1,4 @@
 #include "library/LibraryTest.h"
-#include "library/nodes/PropertyRows.h"
 
 #include <ZVK/io/TextReader.h>
 #include <ZVK/io/TextWriter.h>
@@ -110,7 +109,7 @@ TEST_F(Lights, PropertyTables)
              "second_decay_region_end 2 0, third_decay_region_start 2 0, third_decay_region_end 2 0"},
     };
     for (const auto& [type, rows] : cases)
-        EXPECT_EQ(PropertyRowsWithoutIds(*model.CreateNode(type), 1), light + rows);
+        EXPECT_EQ(PropertyRows(*model.CreateNode(type), 1), light + rows);
 }
 
 TEST_F(Lights, ADecayPropertySetsOneBoundAlone)
