@@ -7,7 +7,7 @@ TEST_PACKAGES := $(PACKAGES) libgtest-dev libgmock-dev
 # $(call build,<preset>)
 build = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) --parallel $(JOBS)
 
-.PHONY: export test lint format
+.PHONY: export test lint format windows
 
 export:
 	@scripts/need-packages $(PACKAGES)
@@ -27,3 +27,13 @@ lint:
 format:
 	@scripts/need-packages git clang-format
 	git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format -i
+
+windows: export WINEPREFIX := $(CURDIR)/build/wine
+windows: export WINEARCH := win32
+windows: export WINEDEBUG := -all
+windows:
+	@scripts/need-packages $(PACKAGES) googletest dpkg-dev g++-mingw-w64-i686-posix wine wine32:i386
+	scripts/fetch-lua build/downloads
+	$(call build,win32)
+	wine wineboot --init
+	ctest --test-dir build/win32 --parallel $(JOBS) --output-on-failure --no-tests=error
