@@ -1,13 +1,14 @@
 # A thin front for the CMake presets. Each command installs the Debian packages it lacks.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 PACKAGES := g++ cmake ninja-build liblua5.1-0-dev libglm-dev libstb-dev libcli11-dev
 TEST_PACKAGES := $(PACKAGES) libgtest-dev libgmock-dev
 
 # $(call build,<preset>)
 build = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) --parallel $(JOBS)
 
-.PHONY: export test lint format windows
+.PHONY: export test lint format windows fuzz
 
 export:
 	@scripts/need-packages $(PACKAGES)
@@ -37,3 +38,8 @@ windows:
 	$(call build,win32)
 	wine wineboot --init
 	ctest --test-dir build/win32 --parallel $(JOBS) --output-on-failure --no-tests=error
+
+fuzz:
+	@scripts/need-packages $(PACKAGES) clang libclang-rt-14-dev
+	$(call build,fuzz)
+	scripts/fuzz $(FUZZ_SECONDS)
