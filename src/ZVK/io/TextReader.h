@@ -77,7 +77,7 @@ public:
     template <Numeric T>
     ZTextReader& operator>>(T& value)
     {
-        ForEachComponent(value, [this](auto& number) { ReadNumber(number); });
+        ForEachComponent(value, [this](auto& number) { this->ReadNumber(number); });
         return *this;
     }
 
