@@ -5,7 +5,7 @@
 namespace ZVK
 {
 
-constexpr std::size_t kWriteBufferSize = 256 * 1024;
+constexpr std::size_t kWriteBufferSize = 64 * 1024;
 
 ZTextWriter::ZTextWriter(std::FILE* file) : m_file(file), m_buffer(kWriteBufferSize, '\0'), m_failed(!file) {}
 
