@@ -5,10 +5,10 @@ FUZZ_SECONDS ?= 60
 PACKAGES := g++ cmake ninja-build liblua5.1-0-dev libglm-dev libstb-dev libcli11-dev
 TEST_PACKAGES := $(PACKAGES) libgtest-dev libgmock-dev
 
-# $(call build,<preset>)
-build = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) --parallel $(JOBS)
+# $(call build,<preset>[,<settings>])
+build = cmake --preset $(1) $(2) --log-level=WARNING && cmake --build build/$(1) --parallel $(JOBS)
 
-.PHONY: export test lint format windows fuzz
+.PHONY: export test lint format windows fuzz bench
 
 export:
 	@scripts/need-packages $(PACKAGES)
@@ -43,3 +43,8 @@ fuzz:
 	@scripts/need-packages $(PACKAGES) clang libclang-rt-14-dev
 	$(call build,fuzz)
 	scripts/fuzz $(FUZZ_SECONDS)
+
+bench:
+	@scripts/need-packages $(PACKAGES) libbenchmark-dev
+	$(call build,release,-DZVK_BUILD_BENCHMARK=ON)
+	build/release/bin/zvk-bench $(BENCH_ARGS) build/release/bench-files

@@ -70,7 +70,8 @@ void Evaluate(const ZAnimationTake& take)
 /// The text writer leaves such a node out, with a warning, and others may have needed it.
 bool HasNodeThatTextOmits(const ZModel& model)
 {
-    return std::ranges::any_of(model.ListNodes(), [](const ZBase* node) { return !node->GetId() || !*node->GetName(); });
+    return std::ranges::any_of(model.ListNodes(),
+                               [](const ZBase* node) { return !node->GetId() || !*node->GetName(); });
 }
 
 void Exercise(const std::string& path)

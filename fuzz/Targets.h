@@ -21,6 +21,7 @@ struct Target
 };
 
 /// The file's header decides which reader `Scene` reaches, so its two targets differ in their seeds.
-inline constexpr Target kTargets[] = {{"text", Scene}, {"binary", Scene}, {"side-file", SideFile}, {"options", Options}};
+inline constexpr Target kTargets[] = {
+    {"text", Scene}, {"binary", Scene}, {"side-file", SideFile}, {"options", Options}};
 
 } // namespace ZVK::Fuzz

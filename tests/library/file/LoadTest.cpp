@@ -187,8 +187,8 @@ TEST_F(Loading, CustomNodesOfEveryBaseSurviveBothForms)
         u32 code, ownType, baseType;
     } bases[] = {
         {"none", 0, 1, 0},         {"material", 1, 17, 7}, {"object", 2, 85, 25},     {"transform", 4, 88, 86},
-        {"deformer", 8, 115, 114}, {"anim", 9, 134, 0},    {"hw_shader", 10, 19, 18},
-        {"light", 3, 84, 76}, {"emitter", 5, 102, 101}, {"field", 6, 104, 103},
+        {"deformer", 8, 115, 114}, {"anim", 9, 134, 0},    {"hw_shader", 10, 19, 18}, {"light", 3, 84, 76},
+        {"emitter", 5, 102, 101},  {"field", 6, 104, 103},
     };
     for (const auto& base : bases)
     {

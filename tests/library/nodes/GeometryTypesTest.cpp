@@ -161,7 +161,8 @@ TEST_F(GeometryTypes, PropertyTables)
         {TypeId::kLattice, 4, "divisions_s 4 0, divisions_t 4 0, divisions_u 4 0,  0 0,  0 0"},
         {TypeId::kNurbsCurve, 4, "curve_type 4 0, degree 4 0, knots 11 0"},
         {TypeId::kNurbsSurface, 4,
-         "type_u 4 0, type_v 4 0, num_cvs_u 4 0, num_cvs_v 4 0, degree_u 4 0, degree_v 4 0, knots_u 11 4, knots_v 11 4"},
+         "type_u 4 0, type_v 4 0, num_cvs_u 4 0, num_cvs_v 4 0, degree_u 4 0, degree_v 4 0, knots_u 11 4, knots_v 11 "
+         "4"},
         {TypeId::kFFD, 3, "base_lattice 9 0 48, deform_lattice 9 0 27"},
     };
     for (const Table& table : tables)
