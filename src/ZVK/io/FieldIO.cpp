@@ -106,12 +106,12 @@ void Quoted::Fields(ZFieldIO& io) const
         io.Values(text);
 }
 
-void Signed::Fields(ZFieldIO& io) const
+void Rgb::Fields(ZFieldIO& io) const
 {
-    if (io.GetWriter())
-        io.Values(static_cast<i32>(index));
-    else
-        io.Values(index);
+    float rgb[] = {colour.r, colour.g, colour.b};
+    io.Joined(std::span<float>(rgb));
+    if (io.IsReading())
+        colour = {rgb[0], rgb[1], rgb[2], colour.a};
 }
 
 void Worded::Fields(ZFieldIO& io) const

@@ -101,8 +101,8 @@ public:
     void Joined(Range&& elements)
     {
         const std::span all(elements.begin(), elements.end());
-        if (all.empty())
-            return;
+        if (!m_out || all.empty())
+            return Each("%", all);
         Each("%", all.first(1));
         Each(" %", all.subspan(1));
     }
@@ -233,20 +233,12 @@ struct Quoted
     void Fields(ZFieldIO& io) const;
 };
 
-/// An index that text shows with a sign, so that "none" is -1.
-struct Signed
-{
-    u32& index;
-
-    void Fields(ZFieldIO& io) const;
-};
-
 /// A colour whose alpha does not travel.
 struct Rgb
 {
     ZColour& colour;
 
-    void Fields(ZFieldIO& io) const { io.Format("% % %", colour.r, colour.g, colour.b); }
+    void Fields(ZFieldIO& io) const;
 };
 
 /// One row of a word table.

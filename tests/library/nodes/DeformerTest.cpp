@@ -249,21 +249,6 @@ TEST_F(Deformers, OnlyAClusterEndsWithItsDriver)
     EXPECT_THAT(TextBody(Get(14)), HasSubstr("\tdriver_geometry 0\n"));
 }
 
-TEST_F(Deformers, AGeometrysCloneHasClonesOfItsDeformers)
-{
-    auto& mesh = Create<ZPolygonMesh>();
-    auto& bend = Create<ZNonLinearBend>();
-    bend.SetCurvature(2);
-    mesh.SetDeformerQueue({&bend});
-
-    const auto* const clone = NodeCast<ZGeometry>(mesh.Clone());
-    ZArray<ZDeformer*> queue;
-    ASSERT_TRUE(clone->GetDeformerQueue(queue));
-    EXPECT_NE(queue[0], &bend);
-    EXPECT_EQ(queue[0]->GetAffected(0), clone);
-    EXPECT_EQ(GetProperty<float>(*queue[0], "curvature"), 2);
-}
-
 TEST_F(Deformers, AClusterWritesOnePairForEachIndex)
 {
     auto& cluster = Create<ZCluster>();

@@ -65,6 +65,12 @@ TEST_F(Lights, Version3HasNoEmitSwitches)
     }
 }
 
+TEST_F(Lights, ABinaryColourMovesAsThreeFloats)
+{
+    EXPECT_EQ(Load(BinaryFile(BinaryNode(80, "bulb", 1, Bytes().F32({1, 2})))), kReadWriteError);
+    EXPECT_THAT(errors, testing::Contains("ZFileIO::DoData : expected to read/write 3 elements got 2"));
+}
+
 TEST_F(Lights, Defaults)
 {
     const std::string light = "\tcolour\t\t0.9 0.9 0.9\n\tintensity\t1\n\tshadow_colour\t0 0 0\n\temit_ambient "

@@ -1,5 +1,6 @@
 #include "library/LibraryTest.h"
 
+#include <ZVK/io/TextReader.h>
 #include <ZVK/nodes/geometry/PolygonMesh.h>
 
 namespace ZVK
@@ -61,6 +62,15 @@ TEST_F(PolygonMesh, AShortIndexSetIsFilledUpButNotWithoutBound)
     EXPECT_EQ(Load(MeshFile(Bytes().U32({1, 2'000'000'000, 1}).Text("a").U32({1, 8, 0}))), kReadWriteError);
     EXPECT_EQ(Load(MeshFile(Bytes().U32({0, 0, 1}).Text("v").U32({2, 3, 0}).Text("").U32({0}))), kReadWriteError);
     EXPECT_THAT(errors.back(), HasSubstr("does not hold the elements that it counts"));
+}
+
+TEST_F(PolygonMesh, AMeshWhoseReadBrokeOffCanStillBeWritten)
+{
+    ZTextReader in("points 0 deformer_queue 0 intermediate_object 0 point_index_set \"\" POLY_COUNTS 0 { } "
+                   "num_index_sets 0 num_vertex_sets 1 VERTEX_SET \"v\" { num_elements 900 element_size 3 }\n");
+    auto& mesh = Create<ZPolygonMesh>();
+    EXPECT_FALSE(mesh.ReadChunk(in));
+    EXPECT_THAT(TextBody(mesh), HasSubstr("num_elements 0\n"));
 }
 
 } // namespace

@@ -39,10 +39,8 @@ bool ZFFD::SetDeformLattice(const ZBase* lattice)
 
 void ZFFD::PreDelete(std::set<u32>& ids)
 {
-    if (GetModel()->GetDeleteFlags().Test(kDeleteDeformerAids))
-        for (const u32 id : {m_base, m_deformed})
-            if (id != 0)
-                ids.insert(id);
+    TakeAlong(m_base, ids);
+    TakeAlong(m_deformed, ids);
 }
 
 bool ZFFD::NodeDeath(u32 id)

@@ -40,12 +40,14 @@ void ZGeometry::CopyLinks(const ZBase& source)
     if (!GetModel()->GetCopyFlags().Test(kCopyDeformers))
         return;
     m_deformerQueue.Clear();
-    for (const ZDeformer* deformer : Resolve<ZDeformer>(static_cast<const ZGeometry&>(source).m_deformerQueue))
+    for (ZDeformer* deformer : Resolve<ZDeformer>(static_cast<const ZGeometry&>(source).m_deformerQueue))
+    {
+        // A custom deformer cannot be cloned, so both geometries share it.
         if (ZDeformer* const clone = NodeCast<ZDeformer>(deformer->Clone()))
-        {
-            clone->SetAffected(this);
-            m_deformerQueue.Append(clone->GetId());
-        }
+            deformer = clone;
+        deformer->SetAffected(this);
+        m_deformerQueue.Append(deformer->GetId());
+    }
 }
 
 void ZGeometry::Fields(ZFieldIO& io)
@@ -54,11 +56,7 @@ void ZGeometry::Fields(ZFieldIO& io)
     if (io.IsText() && !io.Since(4) && GetApiType() == TypeId::kParticleShape)
         return;
 
-    io.Field("points", SizeOf(m_points));
-    const bool hadCount = io.IsGood();
-    io.Each("\t\t%\n", m_points);
-    if (io.GetReader() && hadCount && !io.IsGood())
-        io.Fail("UnExpected file-IO error");
+    PointFields(io);
 
     ZArray<u32> none;
     ZArray<u32>& queue = io.IsReading() || GetModel()->GetSaveFlags().Test(kSaveDeformers) ? m_deformerQueue : none;
@@ -68,6 +66,20 @@ void ZGeometry::Fields(ZFieldIO& io)
 
     if (io.IsBinary() || io.Since(4))
         io.Field("intermediate_object", m_intermediateObject);
+}
+
+void ZGeometry::PointFields(ZFieldIO& io)
+{
+    u32 count = m_points.Size();
+    io.Field("points", Count{count, kBinarySize<ZVector3>, kNumComponents<ZVector3>});
+    // Text without points leaves the earlier ones in place.
+    if (io.IsText() && count == 0)
+        return;
+
+    m_points.Resize(count);
+    io.Each("\t\t%\n", m_points);
+    if (io.GetReader() && !io.IsGood())
+        io.Fail("UnExpected file-IO error");
 }
 
 // clang-format off

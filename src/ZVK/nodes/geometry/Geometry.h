@@ -35,6 +35,8 @@ protected:
     void CopyLinks(const ZBase& source) override;
 
 private:
+    void PointFields(ZFieldIO& io);
+
     ZArray<ZVector3> m_points;
     ZUncopied<ZArray<u32>> m_deformerQueue;
     bool m_intermediateObject = false;

@@ -9,12 +9,13 @@ namespace ZVK
 namespace
 {
 
-void FaceLine(ZFieldIO& io, ZArray<u32>& indices)
+/// The indices have a sign, so that "none" is -1.
+void WriteFace(ZTextWriter& out, const ZArray<u32>& indices)
 {
-    io.Format("\t\t% ", SizeOf(indices));
-    for (u32& index : indices)
-        io.Format("% ", Signed{index});
-    io.Format("\n");
+    out << "\t\t" << indices.Size() << ' ';
+    for (const u32 index : indices)
+        out << static_cast<i32>(index) << ' ';
+    out << '\n';
 }
 
 } // namespace
@@ -25,7 +26,7 @@ void ZColourSet::Fields(ZFieldIO& io)
     io.Each("\t\t%\n", colours);
     io.Field("faces", SizeOf(faces));
     for (ZArray<u32>& indices : faces)
-        io.GetWriter() ? FaceLine(io, indices) : io.Array(indices);
+        io.GetWriter() ? WriteFace(*io.GetWriter(), indices) : io.Array(indices);
 }
 
 ZMesh* ZMeshVertexColours::GetMesh() const

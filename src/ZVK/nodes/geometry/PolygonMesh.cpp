@@ -52,6 +52,13 @@ void ZVertexSet::Fields(ZFieldIO& io)
     io.Format("\t\telements\n");
     io.IsText() ? TextElements(io) : BinaryElements(io);
     io.Format("\t}\n");
+
+    // A read that broke off must not leave counts that lead a later save beyond the elements.
+    if (io.IsReading() && !HoldsWhatItCounts())
+    {
+        m_numElements = 0;
+        m_elements.Clear();
+    }
 }
 
 void ZVertexSet::TextElements(ZFieldIO& io)
@@ -78,7 +85,7 @@ void ZVertexSet::BinaryElements(ZFieldIO& io)
 {
     io.Array(m_elements);
     io.CheckImplied(m_numElements);
-    if (m_elements.Size() != u64{m_numElements} * m_elementSize)
+    if (!HoldsWhatItCounts())
         io.Fail("Vertex set \"" + m_name + "\" does not hold the elements that it counts");
 }
 

@@ -51,6 +51,7 @@ public:
     void Fields(ZFieldIO& io);
 
 private:
+    bool HoldsWhatItCounts() const { return m_elements.Size() == u64{m_numElements} * m_elementSize; }
     void TextElements(ZFieldIO& io);
     void BinaryElements(ZFieldIO& io);
 

@@ -1,6 +1,7 @@
 #include <ZVK/nodes/light/Ramp.h>
 
 #include <ZVK/io/FieldIO.h>
+#include <ZVK/model/ChunkHeader.h>
 
 namespace ZVK
 {
@@ -38,23 +39,17 @@ void ZRamp::Insert(const Key& key)
 
 bool ZRamp::ReadChunk(ZTextReader& in)
 {
-    return Transfer(ZFieldIO(in, kFormatVersion));
+    return Transfer(ZFieldIO(in, kFormatVersion), *this);
 }
 
 bool ZRamp::WriteChunk(ZTextWriter& out) const
 {
-    return ZRamp(*this).Transfer(ZFieldIO(out));
+    return Transfer(ZFieldIO(out), *this);
 }
 
 bool ZRamp::DoData(ZFileIO& file)
 {
-    return Transfer(ZFieldIO(file, kFormatVersion));
-}
-
-bool ZRamp::Transfer(ZFieldIO io)
-{
-    Fields(io);
-    return io.IsGood();
+    return Transfer(ZFieldIO(file, kFormatVersion), *this);
 }
 
 void ZRamp::Fields(ZFieldIO& io)
@@ -68,7 +63,8 @@ void ZRamp::TextFields(ZFieldIO& io)
 {
     std::string kind = m_isColour ? "colour" : "curve";
     io.Format("{\n\t\ttype %\n", kind);
-    m_isColour = !kind.starts_with("cur");
+    if (io.IsReading())
+        m_isColour = !kind.starts_with("cur");
 
     io.Format("\t\tcount %\n", SizeOf(m_keys));
     for (u32 i = 0; i < m_keys.Size(); ++i)

@@ -48,7 +48,6 @@ public:
 
 private:
     void Insert(const Key& key);
-    bool Transfer(ZFieldIO io);
     void TextFields(ZFieldIO& io);
     void TextKey(ZFieldIO& io, u32 index);
     void BinaryFields(ZFieldIO& io);
