@@ -30,7 +30,7 @@ std::set<std::size_t> ChunkBoundaries(const std::string& file)
     return boundaries;
 }
 
-TEST_P(Cut, TextFailsInsideAKnownChunk)
+TEST_P(Cut, TextFailsInsideAChunk)
 {
     for (std::size_t size = 0; size < text.size(); ++size)
     {
@@ -38,7 +38,7 @@ TEST_P(Cut, TextFailsInsideAKnownChunk)
         const LoadResult result = Load(head);
         const std::size_t opened = head.rfind("\n{\n");
         const bool inChunk = opened != std::string::npos && head.find("\n}", opened) == std::string::npos;
-        ASSERT_TRUE(!inChunk || result != kSuccess || head.find("UNKNOWN") != std::string::npos) << "cut at " << size;
+        ASSERT_TRUE(!inChunk || result != kSuccess) << "cut at " << size;
     }
 }
 

@@ -19,6 +19,11 @@ LoadResult FailedToOpen(const std::string& path)
     return kCannotOpen;
 }
 
+void LogUnexpectedEnd()
+{
+    GetLogger()->Log(kLogError, "Unexpected end of file");
+}
+
 /// Where the side file may be: where INFO says, beside the scene under the scene's name, or there under its own.
 ZArray<std::string> ListSideFilePaths(const std::string& scenePath, const std::string& textureFile)
 {
@@ -86,13 +91,25 @@ public:
             const std::string keyword = m_in.ReadToken();
             std::string name = m_in.ReadToken();
             SanitiseName(name);
-            if (!m_in.IsAtEnd() && (m_in.HasFailed() || !ReadChunk(keyword, name)))
+            if (m_in.IsAtEnd())
+                return CheckLastToken(keyword);
+            if (m_in.HasFailed() || !ReadChunk(keyword, name))
                 return kReadWriteError;
         }
         return kSuccess;
     }
 
 private:
+    /// A word behind the last chunk is the start of one that was cut off. Padding and end-of-file marks are harmless.
+    static LoadResult CheckLastToken(const std::string& token)
+    {
+        const char first = Lowered(token)[0];
+        if (first < 'a' || first > 'z')
+            return kSuccess;
+        LogUnexpectedEnd();
+        return kReadWriteError;
+    }
+
     bool ReadChunk(const std::string& keyword, const std::string& name)
     {
         const auto read = [this](auto& record) { return record.ReadChunk(m_in); };
@@ -135,13 +152,16 @@ private:
             return false;
         }
         m_in.SkipBlock();
-        return true;
+        if (m_in.HasFailed())
+            LogUnexpectedEnd();
+        return !m_in.HasFailed();
     }
 
-    /// A scene loads without its images too.
-    bool LoadSideFile() const
+    /// A scene loads without its images too. It has one side file, however many INFO chunks name one.
+    bool LoadSideFile()
     {
-        if (const std::string& textureFile = m_model.m_info->GetTextureFile(); textureFile != "none")
+        const std::string& textureFile = m_model.m_info->GetTextureFile();
+        if (textureFile != "none" && !std::exchange(m_soughtSideFile, true))
             for (const std::string& path : ListSideFilePaths(m_path, textureFile))
                 if (m_model.LoadTextureFile(path) == kSuccess)
                     break;
@@ -152,6 +172,7 @@ private:
     ZTextReader& m_in;
     const std::string& m_path;
     bool m_loadAnimations = false;
+    bool m_soughtSideFile = false;
 };
 
 /// Reads the binary form. Chunks state their sizes, so the load goes on behind one that fails.
@@ -179,7 +200,7 @@ public:
             if (!chunk.DoData(m_file))
                 return kReadWriteError;
             if (chunk.type == TypeId::kBase)
-                break;
+                return CheckEndMarker();
             if (!ReadChunk(chunk))
                 return kReadWriteError;
         }
@@ -194,6 +215,15 @@ private:
         Failed,
         Fatal,
     };
+
+    /// Zeros end the file where a chunk is due. Anywhere else they are what is left of damaged data.
+    LoadResult CheckEndMarker() const
+    {
+        if (m_lastChunkHadItsSize)
+            return m_result;
+        GetLogger()->Log(kLogError, "corrupt file");
+        return kReadWriteError;
+    }
 
     /// False when the load cannot go on.
     bool ReadChunk(const ZChunkHeader& chunk)
@@ -210,9 +240,10 @@ private:
             return false;
         if (end > m_fileSize)
         {
-            GetLogger()->Log(kLogError, "Unexpected end of file");
+            LogUnexpectedEnd();
             return false;
         }
+        m_lastChunkHadItsSize = outcome != Outcome::Read || m_file.Tell() == end;
         if (outcome == Outcome::Read)
             return true;
         if (outcome == Outcome::Failed)
@@ -232,7 +263,7 @@ private:
         if (chunk.type == TypeId::kInfo)
             return m_model.ReadInfo(read) ? Outcome::Read : Outcome::Failed;
         if (chunk.type == TypeId::kNewNodeDeclaration)
-            return m_model.ReadNewNodeDeclaration(read) ? Outcome::Read : Outcome::Fatal;
+            return ReadNewNodeDeclaration() ? Outcome::Read : Outcome::Fatal;
         if (chunk.type == TypeId::kInheritedNodeDeclaration)
             return m_model.ReadInheritedDeclaration(read) ? Outcome::Read : Outcome::Fatal;
 
@@ -246,25 +277,30 @@ private:
         return read(*node) && m_model.AddNode(std::move(node)) ? Outcome::Read : Outcome::Failed;
     }
 
+    bool ReadNewNodeDeclaration()
+    {
+        return m_model.ReadNewNodeDeclaration([this](ZNewNode& declaration) {
+            if (!declaration.DoData(m_file))
+                return false;
+            if (!m_model.m_newNodeDeclarations.contains(declaration.GetHeader()))
+                m_declarationsOfType[declaration.GetNodeType()].Append(&declaration);
+            return true;
+        });
+    }
+
     /// A custom node's chunk tells its base type, but not which declaration of that base type it belongs to.
     std::unique_ptr<ZBase> CreateCustomNode(u32 type)
     {
-        const ZNewNode*& first = m_declarationOfType[type];
-        if (first)
-            return first->CreateNode(&m_model);
+        ZArray<const ZNewNode*>& declarations = m_declarationsOfType[type];
+        if (declarations.Empty())
+            return nullptr;
 
-        for (const auto& [header, declaration] : m_model.m_newNodeDeclarations)
-        {
-            if (declaration->GetNodeType() != type)
-                continue;
-            if (first)
-                GetLogger()->Logf(kLogWarning,
-                                  "The binary form does not tell %s nodes from %s nodes; all are read as %s",
-                                  header.c_str(), first->GetHeader(), first->GetHeader());
-            else
-                first = declaration.get();
-        }
-        return first ? first->CreateNode(&m_model) : nullptr;
+        const ZNewNode& first = *declarations[0];
+        for (u32 i = 1; i < declarations.Size(); ++i)
+            GetLogger()->Logf(kLogWarning, "The binary form does not tell %s nodes from %s nodes; all are read as %s",
+                              declarations[i]->GetHeader(), first.GetHeader(), first.GetHeader());
+        declarations.Resize(1);
+        return first.CreateNode(&m_model);
     }
 
     ZModel& m_model;
@@ -272,7 +308,8 @@ private:
     u64 m_fileSize = 0;
     bool m_loadAnimations = false;
     LoadResult m_result = kSuccess;
-    std::unordered_map<u32, const ZNewNode*> m_declarationOfType;
+    bool m_lastChunkHadItsSize = true;
+    std::unordered_map<u32, ZArray<const ZNewNode*>> m_declarationsOfType;
 };
 
 LoadResult ZModel::Load(const std::string& path, bool loadAnimations)

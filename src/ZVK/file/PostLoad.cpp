@@ -7,17 +7,6 @@
 
 namespace ZVK
 {
-namespace
-{
-
-void UpdateHierarchies(const ZArray<ZBone*>& bones)
-{
-    for (ZBone* bone : bones)
-        if (!bone->GetParent())
-            bone->UpdateMatrices(ZMatrix(), true);
-}
-
-} // namespace
 
 bool ZModel::ListRootBones(ZArray<ZBone*>& out) const
 {
@@ -46,7 +35,9 @@ void ZModel::ResetBindPose()
     const ZArray<ZBone*> bones = ListNodes<ZBone>();
     for (ZBone* bone : bones)
         bone->ResetToBindPose();
-    UpdateHierarchies(bones);
+    ZArray<ZBone*> roots = bones;
+    roots.RemoveIf([](const ZBone* bone) { return bone->GetParent(); });
+    ZBone::UpdateHierarchies(roots);
     for (ZBone* bone : bones)
         bone->StoreBindPoseMatrices();
 }

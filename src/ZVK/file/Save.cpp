@@ -43,6 +43,18 @@ bool WriteBinaryChunk(ZFileIO& file, Record& record)
     return record.DoChunkHeader(file) && record.DoData(file);
 }
 
+/// A node without a name or an id is left out. One that fails halfway would leave a file that does not load.
+void WriteTextChunk(ZTextWriter& out, const ZBase& node)
+{
+    if (node.WriteNode(out))
+        return;
+    if (node.GetId() != 0 && *node.GetName())
+        out.Fail();
+    else
+        GetLogger()->Logf(kLogWarning, "Node \"%s\" with id %u is not saved: text needs both a name and an id",
+                          node.GetName(), node.GetId());
+}
+
 std::size_t GroupOf(const ZBase& node)
 {
     std::size_t group = 0;
@@ -152,6 +164,10 @@ LoadResult ZModel::WriteAscii(ZTextWriter& out)
     if (!CheckTypesAreRegistered())
         return kReadWriteError;
 
+    if (!m_images.Empty() && (!m_info || m_info->GetTextureFile().empty()))
+        GetLogger()->Logf(kLogWarning, "%u embedded images are not saved: the text form does not carry them",
+                          m_images.Size());
+
     out << MakeFileHeader(FileHeader::kTextLetter) << '\n';
     if (m_info)
         m_info->WriteChunk(out);
@@ -160,9 +176,7 @@ LoadResult ZModel::WriteAscii(ZTextWriter& out)
     for (const auto& declaration : m_inheritedDeclarations)
         declaration->WriteChunk(out);
     for (const ZBase* node : ListNodesToSave())
-        if (!node->WriteNode(out) && out.IsGood())
-            GetLogger()->Logf(kLogWarning, "Node \"%s\" with id %u is not saved: text needs both a name and an id",
-                              node->GetName(), node->GetId());
+        WriteTextChunk(out, *node);
     if (m_saveFlags.Test(kSaveAnimCycles))
         for (const ZBase* cycle : m_animCycles)
             cycle->WriteChunk(out);

@@ -143,7 +143,7 @@ bool ZTextReader::Expect(const ZExpected& keyword)
 
 void ZTextReader::SkipBlock()
 {
-    for (u64 depth = 1; depth > 0 && IsGood();)
+    for (u64 depth = 1; depth > 0 && !m_failed;)
     {
         const std::string_view token = TakeToken();
         depth += token.starts_with('{');

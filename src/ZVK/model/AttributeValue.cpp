@@ -204,8 +204,6 @@ u32 ZAttributeValue::GetNumElements() const
 
 const ZConnection* ZAttributeValue::GetInput(u32 element) const
 {
-    if (element >= m_firstUnconnected)
-        return nullptr;
     const ZConnection* const found = std::ranges::find(m_inputs, element, &ZConnection::element);
     return found != m_inputs.end() ? found : nullptr;
 }
@@ -225,8 +223,18 @@ bool ZAttributeValue::ConnectInput(u32 nodeId, u32 element, const char* plug)
     ZConnection connection{nodeId, element, plug};
     DisconnectInput(element);
     m_inputs.Append(std::move(connection));
-    m_firstUnconnected = std::max(m_firstUnconnected, u64{element} + 1);
     return true;
+}
+
+void ZAttributeValue::ConnectInputs(ZArray<ZConnection> inputs)
+{
+    std::map<u32, const ZConnection*> lastOfElement;
+    for (const ZConnection& input : inputs)
+        lastOfElement[input.element] = &input;
+    m_inputs.RemoveIf([&](const ZConnection& input) { return lastOfElement.contains(input.element); });
+    for (ZConnection& input : inputs)
+        if (lastOfElement[input.element] == &input)
+            m_inputs.Append(std::move(input));
 }
 
 bool ZAttributeValue::DisconnectInput(u32 element)
@@ -295,8 +303,6 @@ void ZAttributeValue::Fields(ZFieldIO& io)
         io.Array(m_inputs);
         io.Array(m_outputs);
     }
-    for (const ZConnection& input : m_inputs)
-        m_firstUnconnected = std::max(m_firstUnconnected, u64{input.element} + 1);
 }
 
 bool ZAttributeValue::DoData(ZFileIO& file, ZModel* model)

@@ -109,6 +109,8 @@ public:
     ZBase* GetInputNode(const ZModel* model, u32 element) const;
     const std::string& GetInputPlug(u32 element) const;
     bool ConnectInput(u32 nodeId, u32 element, const char* plug);
+    /// As connecting one after the other, in time proportional to their number.
+    void ConnectInputs(ZArray<ZConnection> inputs);
     bool DisconnectInput(u32 element);
 
     /// `n` counts the outputs of that element alone.
@@ -134,7 +136,6 @@ private:
     Value m_value = false;
     ZArray<ZConnection> m_inputs;
     ZArray<ZConnection> m_outputs;
-    u64 m_firstUnconnected = 0; ///< no element from this one on has an input
     std::string m_name = "default";
 };
 

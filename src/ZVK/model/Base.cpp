@@ -169,6 +169,8 @@ bool ZBase::ReadChunkFooter(ZTextReader& in)
             ResetExtraAttributes().ReadChunk(in);
         else if (token == "CONNECTIONS" && m_extraAttributes)
             ReadConnections(in);
+        else if (token == "{" && in.PeekToken() == "id")
+            in.Fail(); // The closing brace is missing, and the next node would be passed over.
         token = in.ReadToken();
     } while (in.IsGood() && !token.starts_with('}'));
 

@@ -54,6 +54,30 @@ void AppendEntries(ZArray<Entry>& entries, const ZAttributeValue& attribute, con
             entries.Append({attribute.GetName(), element, std::move(entry.input), std::move(entry.outputs)});
 }
 
+/// An entry goes to the first attribute of its name, and is passed over when there is none.
+void ApplyEntries(const ZArray<Entry>& entries, const ZExtraAttributes& attributes)
+{
+    std::map<std::string_view, ZArray<const Entry*>> byAttribute;
+    for (const Entry& entry : entries)
+        byAttribute[entry.attribute].Append(&entry);
+
+    for (u32 i = 0; i < attributes.Size() && !byAttribute.empty(); ++i)
+    {
+        const auto own = byAttribute.extract(attributes[i].GetName());
+        if (!own)
+            continue;
+        ZArray<ZConnection> inputs;
+        for (const Entry* entry : own.mapped())
+        {
+            if (entry->input.nodeId != 0)
+                inputs.Append({entry->input.nodeId, entry->element, entry->input.name});
+            for (const Plug& output : entry->outputs)
+                attributes[i].ConnectOutput(output.nodeId, true, entry->element, output.name.c_str());
+        }
+        attributes[i].ConnectInputs(std::move(inputs));
+    }
+}
+
 } // namespace
 
 void ZBase::WriteConnections(ZTextWriter& out) const
@@ -75,20 +99,17 @@ bool ZBase::ReadConnections(ZTextReader& in)
     if (!in.Expect("{"))
         return false;
 
+    ZArray<Entry> entries;
     std::string token;
     while ((token = in.ReadToken()) == "ATTR")
     {
         Entry entry;
         if (!Transfer({in, kFormatVersion}, entry))
-            return false;
-        ZAttributeValue* const attribute = FindExtraAttribute(entry.attribute);
-        if (!attribute)
-            continue;
-        if (entry.input.nodeId != 0)
-            attribute->ConnectInput(entry.input.nodeId, entry.element, entry.input.name.c_str());
-        for (const Plug& output : entry.outputs)
-            attribute->ConnectOutput(output.nodeId, true, entry.element, output.name.c_str());
+            break;
+        entries.Append(std::move(entry));
     }
+    if (m_extraAttributes)
+        ApplyEntries(entries, *m_extraAttributes);
     return token == "}";
 }
 

@@ -53,6 +53,8 @@ ZTextReader& ZExtraAttributes::ReadChunk(ZTextReader& in)
         io.Values(Add());
     if (io.IsGood())
         in.ReadToken();
+    else
+        in.Fail();
     return in;
 }
 

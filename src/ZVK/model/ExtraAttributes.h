@@ -28,7 +28,7 @@ public:
 
     /// The EXTRA_ATTRIBUTES block; nothing for an empty list.
     ZTextWriter& WriteChunk(ZTextWriter& out) const;
-    /// Appends the block's attributes, from after its keyword. A brace out of place is logged and ends the block.
+    /// Appends the block's attributes, from after its keyword. A brace out of place is logged and fails the stream.
     ZTextReader& ReadChunk(ZTextReader& in);
     bool DoData(ZFileIO& file, ZModel* model);
     u32 GetDataSize() const;

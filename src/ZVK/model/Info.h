@@ -30,12 +30,13 @@ public:
     bool ReadChunk(ZTextReader& in);
     /// Writes the chunk's header too; a reader has taken it already.
     bool DoData(ZFileIO& file);
+    /// The date and the time alone.
+    bool ReadDate(ZTextReader& in);
+    bool DoDate(ZFileIO& file);
 
 private:
     void TextFields(ZFieldIO& io);
     bool DoPayload(ZFileIO& file);
-    bool DoDate(ZFileIO& file);
-    bool ReadDate(ZTextReader& in);
 
     u32 m_word = 48; ///< has no meaning; the binary form carries it along
     std::string m_originalFile = "unknown";

@@ -56,6 +56,14 @@ TEST_F(Loading, EachKindOfFileHasItsResultAndMessage)
         {TextFile("LOCATOR a { id 1 more }"), kReadWriteError, "Unexpected end of file"},
         {TextFile("CAMERA a { id 1 ASPECT 1 Far 2 }\n"), kReadWriteError,
          "Expected near got far [src/ZVK/nodes/geometry/Camera.cpp:"},
+        {TextFile("LOCATOR a { id 1\n" + kTextLocator), kReadWriteError, "corrupt file"},
+        {TextFile("LOCATOR a { id 1 EXTRA_ATTRIBUTES { v vector<int> 1 5 } }\n"), kReadWriteError, "Expected { got 5"},
+        {TextFile(kTextLocator + "LOCA"), kReadWriteError, "Unexpected end of file"},
+        {TextFile(kTextLocator + "LOCATOR a"), kReadWriteError, "Unexpected end of file"},
+        {TextFile(kTextLocator + "\x1a"), kSuccess, ""},
+        {TextFile("BOGUS a { cut"), kReadWriteError, "Unexpected end of file"},
+        {TextFile("BOGUS a { { }\n" + kTextLocator), kReadWriteError, "Unexpected end of file"},
+        {TextFile("BOGUS a { }"), kSuccess, ""},
         {TextFile("BOGUS a b\n"), kReadWriteError, "Missing Bracket '{' after chunk name"},
         {TextFile(InfoChunk("none", "ZVK_005A")), kReadWriteError, "This version of ZVK is not supported"},
         {TextFile(InfoChunk("none", "ZVK004A")), kReadWriteError, "Incorrect format"},
@@ -71,6 +79,8 @@ TEST_F(Loading, EachKindOfFileHasItsResultAndMessage)
                          "element_size 65536 usage kNone index_set a elements } }\n"),
          kReadWriteError, "Impossible count 4294967296"},
         {BinaryFile(BinaryChunk(0, "") + "anything"), kSuccess, ""},
+        {BinaryFile(kBinaryLocator + BinaryChunk(0, "") + "anything"), kSuccess, ""},
+        {BinaryFile(BinaryChunk(TypeId::kIkChain, std::string(100, '\0'))), kReadWriteError, "corrupt file"},
         {BinaryFile(BinaryChunk(999, "unknown")), kSuccess, ""},
         {BinaryFile(BinaryChunk(999, "unknown").substr(0, 12)), kReadWriteError, "Unexpected end of file"},
         {BinaryFile(sizeless), kReadWriteError, "ZModel::LoadBin : header byte size 0"},
@@ -159,7 +169,7 @@ TEST_F(Loading, ImagesComeFromTheFirstSideFileThatIsWhole)
     const std::string images = Bytes().U16(2).Raw(ImageRecord("good")).Raw(reference);
     WriteFile(PathOf("scene.ztd"), Bytes().U16(2).Raw(ImageRecord("from the cut file")));
     WriteFile(PathOf("moved.ztd"), images);
-    ASSERT_EQ(Load(TextFile(InfoChunk("gone\\moved.ztd"))), kSuccess);
+    ASSERT_EQ(Load(TextFile(InfoChunk("gone\\moved.ztd") + InfoChunk("moved.ztd"))), kSuccess);
 
     ASSERT_EQ(model.GetImages().Size(), 2u);
     const ZImage& image = *model.GetImages()[0];
@@ -167,6 +177,12 @@ TEST_F(Loading, ImagesComeFromTheFirstSideFileThatIsWhole)
     EXPECT_THAT((std::array{image.id, image.width, image.height, image.bytesPerPixel}), ElementsAre(7, 4, 2, 2));
     EXPECT_TRUE(model.GetImages()[1]->pixels.Empty());
     EXPECT_EQ(SaveBinary().substr(24, images.size()), images);
+
+    SaveText();
+    EXPECT_THAT(warnings, IsEmpty());
+    ASSERT_EQ(Load(SaveBinary()), kSuccess);
+    SaveText();
+    EXPECT_THAT(warnings, ElementsAre(StartsWith("2 embedded images are not saved")));
 
     std::filesystem::create_directory(PathOf("folder"));
     warnings.clear();

@@ -1,6 +1,7 @@
 #include "library/LibraryTest.h"
 
 #include <ZVK/model/ExtraAttributes.h>
+#include <ZVK/model/TypeRegistry.h>
 #include <ZVK/nodes/geometry/Locator.h>
 
 #include <filesystem>
@@ -64,6 +65,26 @@ TEST_F(Saving, WarnsOfANodeThatTextCannotName)
               kSuccess);
     EXPECT_EQ(SaveText(), TextFile(TextNode("LOCATOR", "c_d", 3, "")));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("id 2 is not saved"), HasSubstr("\"a\" with id 0 is not saved")));
+}
+
+TEST_F(Saving, ANodeThatCannotWriteItsBodyFailsTheSave)
+{
+    struct Refuser : ZLocator
+    {
+        using ZLocator::ZLocator;
+        bool WriteChunk(ZTextWriter&) const override { return false; }
+    };
+    struct RefuserInfo : ZTypeInfo
+    {
+        u32 GetApiType() const override { return 500; }
+        std::string GetApiTypeName() const override { return "refuser"; }
+        std::string GetChunkName() const override { return "REFUSER"; }
+        std::unique_ptr<ZBase> CreateNode(ZModel* owner) const override { return std::make_unique<Refuser>(owner); }
+    };
+    std::unique_ptr<ZTypeInfo> info = std::make_unique<RefuserInfo>();
+    ASSERT_TRUE(ZTypeRegistry::Register(info));
+    model.CreateNode(500);
+    EXPECT_EQ(model.Save(PathOf("saved.zvk")), kReadWriteError);
 }
 
 #ifndef _WIN32

@@ -159,6 +159,18 @@ TEST_F(Bones, ALoopInAFileEnds)
     EXPECT_TRUE(Get(1).Clone());
 }
 
+TEST_F(Bones, AChildOfSeveralRootsFollowsTheLastByName)
+{
+    const auto root = [](const char* name, u32 id) {
+        std::string chunk = BoneWith(name, id, "child_joints 0", "child_joints 1 9");
+        const std::string_view origin = "\ttranslate\t0";
+        return chunk.replace(chunk.find(origin), origin.size(), " translate " + std::to_string(id));
+    };
+    ASSERT_EQ(Load(TextFile(root("b", 1) + root("a", 2) + BoneWith("c", 9, "parent 0", "parent 2"))), kSuccess);
+    EXPECT_EQ(Get<ZBone>(2).GetWorld()(3, 0), 2);
+    EXPECT_EQ(Get<ZBone>(9).GetWorld()(3, 0), 1);
+}
+
 TEST_F(Bones, AVeryDeepChainNeedsNoDeepStack)
 {
     constexpr u32 kDepth = 100'000;

@@ -72,6 +72,11 @@ ZVector3 Negated(const ZVector3& vector)
     return {-vector.x, -vector.y, -vector.z};
 }
 
+void FollowParent(ZBone& bone, const ZBone& parent)
+{
+    bone.UpdateMatrices(parent.GetWorld(), false);
+}
+
 /// Clears bits of a model's flags, and puts the flags back at the end of the scope.
 class ClearedFlags
 {
@@ -108,13 +113,9 @@ void ZBone::SetLimit(u32 index, float limit)
 
 /// Calls `visit(bone, parent)` for each descendant, depth first. A file can make the hierarchy as deep as it likes, or
 /// a loop, so this keeps a stack of its own and meets no bone twice.
-template <class Visit>
-void ZBone::ForEachDescendant(Visit visit) const
+template <class Visit, class Set>
+void ZBone::ForEachDescendant(Visit visit, Set& met) const
 {
-    if (m_childIds.Empty())
-        return;
-
-    std::unordered_set<const ZBone*> met{this};
     ZArray<std::pair<const ZBone*, u32>> path{{this, 0}};
     while (!path.Empty())
     {
@@ -130,6 +131,15 @@ void ZBone::ForEachDescendant(Visit visit) const
             path.Append({child, 0});
         }
     }
+}
+
+template <class Visit>
+void ZBone::ForEachDescendant(Visit visit) const
+{
+    if (m_childIds.Empty())
+        return;
+    std::unordered_set<const ZBone*> met{this};
+    ForEachDescendant(visit, met);
 }
 
 bool ZBone::GetChildren(ZArray<ZBone*>& out) const
@@ -211,7 +221,18 @@ void ZBone::UpdateMatrices(const ZMatrix& parentWorld, bool recurse)
     m_matrices.inverse.Inverse(m_matrices.world);
     m_matrices.inverseTranspose = m_matrices.inverse.Transposed();
     if (recurse)
-        ForEachDescendant([](ZBone& bone, const ZBone& parent) { bone.UpdateMatrices(parent.GetWorld(), false); });
+        ForEachDescendant(FollowParent);
+}
+
+void ZBone::UpdateHierarchies(const ZArray<ZBone*>& roots)
+{
+    std::unordered_set<const ZBone*> met;
+    for (u32 i = roots.Size(); i-- > 0;)
+        if (met.insert(roots[i]).second)
+        {
+            roots[i]->UpdateMatrices(ZMatrix(), false);
+            roots[i]->ForEachDescendant(FollowParent, met);
+        }
 }
 
 void ZBone::CopyLinks(const ZBase& source)

@@ -96,6 +96,8 @@ public:
     void ResetToBindPose() { m_pose = m_storedPose; }
     void StoreBindPoseMatrices() { m_bindMatrices = m_matrices; }
     virtual void UpdateMatrices(const ZMatrix& parentWorld, bool recurse);
+    /// Updates the roots and all below them, each bone once. One that several roots reach follows the last of them.
+    static void UpdateHierarchies(const ZArray<ZBone*>& roots);
 
     void PreDelete(std::set<u32>& ids) override;
     bool NodeDeath(u32 id) override;
@@ -131,6 +133,8 @@ private:
 
     template <class Visit>
     void ForEachDescendant(Visit visit) const;
+    template <class Visit, class Set>
+    void ForEachDescendant(Visit visit, Set& met) const;
     void Adopt(ZBone& child);
     void CloneChildrenOf(const ZBone& source);
 
