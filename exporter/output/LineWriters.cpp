@@ -1,8 +1,9 @@
 #include "output/LineWriters.h"
 
+#include "support/Graph.h"
+
 #include <maya/MColor.h>
 #include <maya/MFloatVector.h>
-#include <maya/MFnDependencyNode.h>
 #include <maya/MIntArray.h>
 #include <maya/MPlug.h>
 #include <maya/MPoint.h>
@@ -40,33 +41,10 @@ bool WriteItem(ExportStream& out, Values... values)
     return WriteLine(out << '\t', values...);
 }
 
-/// A missing attribute gives a null plug, whose value cannot be read.
-MPlug PlugOf(const MFnDependencyNode& node, const char* attribute)
+bool WriteIntPlugValue(ExportStream& out, std::string_view key, const MPlug& plug)
 {
-    MStatus status;
-    const MPlug plug = node.findPlug(attribute, &status);
-    return status ? plug : MPlug();
-}
-
-bool WritePlugLine(ExportStream& out, const MFnDependencyNode& node, const PlugLine& line, float factor,
-                   AxisScale* scale)
-{
-    switch (line.kind)
-    {
-    case PlugLine::kInt:
-        return WriteIntPlug(out, line.key, node, line.attribute);
-    case PlugLine::kFloat:
-        return WriteScaledFloatPlug(out, line.key, node, line.attribute);
-    case PlugLine::kScaledFloat:
-        return WriteScaledFloatPlug(out, line.key, node, line.attribute, factor);
-    case PlugLine::kFloat3:
-        return WriteNamedCompoundPlug3(out, line.key, node, line.attribute);
-    case PlugLine::kScaledFloat3:
-        return WriteNamedCompoundPlug3(out, line.key, node, line.attribute, scale);
-    case PlugLine::kString:
-        return WriteStringPlug(out, line.key, node, line.attribute);
-    }
-    return false;
+    int value = 0;
+    return plug.getValue(value) && WriteIntLine(out, key, value);
 }
 
 } // namespace
@@ -135,6 +113,13 @@ bool WritePointItem(ExportStream& out, const MPoint& point)
     return WriteItem(out, NanAsZero(point.x), NanAsZero(point.y), NanAsZero(point.z));
 }
 
+const char* WordFor(int value, std::span<const char* const> words, const char* otherwise)
+{
+    if (const auto index = static_cast<std::size_t>(value); index < words.size())
+        return words[index];
+    return otherwise ? otherwise : words.front();
+}
+
 std::string QuoteString(std::string_view text)
 {
     constexpr std::string_view kSpecial = "\a\t\n\r\"\\";
@@ -158,8 +143,7 @@ void WriteQuotedString(ExportStream& out, const MString& text)
 
 bool WriteIntPlug(ExportStream& out, std::string_view key, const MFnDependencyNode& node, const char* attribute)
 {
-    int value = 0;
-    return PlugOf(node, attribute).getValue(value) && WriteIntLine(out, key, value);
+    return WriteIntPlugValue(out, key, FindPlug(node, attribute));
 }
 
 bool WriteFloatPlug(ExportStream& out, std::string_view key, const MPlug& plug, float factor)
@@ -171,7 +155,7 @@ bool WriteFloatPlug(ExportStream& out, std::string_view key, const MPlug& plug, 
 bool WriteScaledFloatPlug(ExportStream& out, std::string_view key, const MFnDependencyNode& node, const char* attribute,
                           float factor)
 {
-    return WriteFloatPlug(out, key, PlugOf(node, attribute), factor);
+    return WriteFloatPlug(out, key, FindPlug(node, attribute), factor);
 }
 
 bool WriteStringPlugValue(ExportStream& out, std::string_view key, const MPlug& plug)
@@ -182,7 +166,7 @@ bool WriteStringPlugValue(ExportStream& out, std::string_view key, const MPlug& 
 
 bool WriteStringPlug(ExportStream& out, std::string_view key, const MFnDependencyNode& node, const char* attribute)
 {
-    return WriteStringPlugValue(out, key, PlugOf(node, attribute));
+    return WriteStringPlugValue(out, key, FindPlug(node, attribute));
 }
 
 bool WriteCompoundPlug3(ExportStream& out, std::string_view key, const MPlug& plug, AxisScale* scale)
@@ -195,7 +179,27 @@ bool WriteCompoundPlug3(ExportStream& out, std::string_view key, const MPlug& pl
 bool WriteNamedCompoundPlug3(ExportStream& out, std::string_view key, const MFnDependencyNode& node,
                              const char* attribute, AxisScale* scale)
 {
-    return WriteCompoundPlug3(out, key, PlugOf(node, attribute), scale);
+    return WriteCompoundPlug3(out, key, FindPlug(node, attribute), scale);
+}
+
+bool WritePlugLine(ExportStream& out, const MPlug& plug, const PlugLine& line, float factor, AxisScale* scale)
+{
+    switch (line.kind)
+    {
+    case PlugLine::kInt:
+        return WriteIntPlugValue(out, line.key, plug);
+    case PlugLine::kFloat:
+        return WriteFloatPlug(out, line.key, plug);
+    case PlugLine::kScaledFloat:
+        return WriteFloatPlug(out, line.key, plug, factor);
+    case PlugLine::kFloat3:
+        return WriteCompoundPlug3(out, line.key, plug);
+    case PlugLine::kScaledFloat3:
+        return WriteCompoundPlug3(out, line.key, plug, scale);
+    case PlugLine::kString:
+        return WriteStringPlugValue(out, line.key, plug);
+    }
+    return false;
 }
 
 bool WritePlugLines(ExportStream& out, const MFnDependencyNode& node, std::span<const PlugLine> lines, float factor,
@@ -203,7 +207,7 @@ bool WritePlugLines(ExportStream& out, const MFnDependencyNode& node, std::span<
 {
     bool complete = true;
     for (const PlugLine& line : lines)
-        complete = WritePlugLine(out, node, line, factor, scale) && complete;
+        complete = WritePlugLine(out, FindPlug(node, line.attribute), line, factor, scale) && complete;
     return complete;
 }
 

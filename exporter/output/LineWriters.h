@@ -40,6 +40,9 @@ bool WriteIntItem(ExportStream& out, i32 value);
 bool WriteFloatItem(ExportStream& out, float value);
 bool WritePointItem(ExportStream& out, const MPoint& point);
 
+/// The word for a value of one of Maya's enumerations. A value beyond the words gets `otherwise`, or else the first.
+const char* WordFor(int value, std::span<const char* const> words, const char* otherwise = nullptr);
+
 /// The text between double quotes, escaped as the strings of extra attributes are.
 std::string QuoteString(std::string_view text);
 void WriteQuotedString(ExportStream& out, const MString& text);
@@ -72,6 +75,10 @@ struct PlugLine
     const char* attribute = "";
     Kind kind = kFloat;
 };
+
+/// From the given plug, whatever attribute the row names.
+bool WritePlugLine(ExportStream& out, const MPlug& plug, const PlugLine& line, float factor = 1,
+                   AxisScale* scale = nullptr);
 
 /// Writes every line that can be read, and answers whether that was all of them.
 bool WritePlugLines(ExportStream& out, const MFnDependencyNode& node, std::span<const PlugLine> lines, float factor = 1,

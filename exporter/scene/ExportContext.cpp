@@ -112,6 +112,17 @@ u32 IdForNode(const MObject& node)
     return context ? context->IdForNode(node) : 0;
 }
 
+std::vector<u32> ExportedIds(const std::vector<MObject>& nodes)
+{
+    std::vector<u32> ids;
+    for (const MObject& node : nodes)
+    {
+        if (const u32 id = IdForNode(node))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
 std::string IkChainName(const MObject& handle)
 {
     return PartialPathName(handle) + "Chain";

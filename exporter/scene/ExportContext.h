@@ -137,6 +137,8 @@ ExportContext* GetExportContext();
 // The ids of the current context; 0 outside a session.
 u32 IdForName(std::string_view name);
 u32 IdForNode(const MObject& node);
+/// Leaves out the nodes that have none.
+std::vector<u32> ExportedIds(const std::vector<MObject>& nodes);
 
 /// The name under which the chain of an IK handle has its id, and its chunk.
 std::string IkChainName(const MObject& handle);

@@ -4,6 +4,7 @@
 
 #include <ZVK/support/Number.h>
 
+#include <maya/MDagPath.h>
 #include <maya/MFnMesh.h>
 #include <maya/MItMeshPolygon.h>
 #include <maya/MObjectArray.h>
@@ -232,8 +233,12 @@ bool ReadColourSets(MFnMesh& mesh, const MeshPolygons& polygons, std::vector<Mes
     return Check(status);
 }
 
-std::vector<UvSetTexture> FindUvSetTextures(const MFnMesh& mesh)
+std::vector<UvSetTexture> FindUvSetTextures(const MObject& shape)
 {
+    MDagPath path;
+    if (!Check(MFnDagNode(shape).getPath(path)))
+        return {};
+    MFnMesh mesh(path);
     MStringArray names;
     if (!Check(mesh.getUVSetNames(names)))
         return {};

@@ -83,7 +83,7 @@ bool ReadUvSets(const MFnMesh& mesh, const MeshPolygons& polygons, std::vector<M
 bool ReadColourSets(MFnMesh& mesh, const MeshPolygons& polygons, std::vector<MeshColourSet>& sets);
 
 /// By set, and within a set in Maya's order.
-std::vector<UvSetTexture> FindUvSetTextures(const MFnMesh& mesh);
+std::vector<UvSetTexture> FindUvSetTextures(const MObject& shape);
 
 bool HasNonFiniteFloat3(const MFloatVector& vector);
 

@@ -8,6 +8,7 @@
 #include <maya/MFnDagNode.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MItDependencyNodes.h>
+#include <maya/MObjectArray.h>
 #include <maya/MObjectHandle.h>
 #include <maya/MPlugArray.h>
 
@@ -71,12 +72,13 @@ std::string PartialPathName(const MObject& node)
     return ToString(path.partialPathName());
 }
 
-std::vector<MObject> SceneNodes(MFn::Type kind)
+std::vector<MObject> SceneNodes(MFn::Type kind, MStatus* status)
 {
     std::vector<MObject> nodes;
-    MStatus status;
-    for (MItDependencyNodes it(kind, &status); status && !it.isDone(); it.next())
+    MStatus result;
+    for (MItDependencyNodes it(kind, &result); result && !it.isDone(); it.next())
         nodes.push_back(it.item());
+    Store(result, status);
     return nodes;
 }
 
@@ -89,10 +91,23 @@ std::vector<MObject> Parents(const MObject& node)
     return parents;
 }
 
+std::vector<MObject> ToVector(const MObjectArray& nodes)
+{
+    std::vector<MObject> list(nodes.length());
+    for (unsigned i = 0; i < list.size(); ++i)
+        list[i] = nodes[i];
+    return list;
+}
+
 MPlug FindPlug(const MObject& node, const char* attribute)
 {
+    return FindPlug(MFnDependencyNode(node), attribute);
+}
+
+MPlug FindPlug(const MFnDependencyNode& node, const char* attribute)
+{
     MStatus status;
-    const MPlug plug = MFnDependencyNode(node).findPlug(attribute, &status);
+    const MPlug plug = node.findPlug(attribute, &status);
     return status ? plug : MPlug();
 }
 

@@ -11,6 +11,9 @@
 #include <unordered_set>
 #include <vector>
 
+class MFnDependencyNode;
+class MObjectArray;
+
 namespace ZVK
 {
 
@@ -37,11 +40,13 @@ std::string FullPathName(const MObject& node);
 std::string PartialPathName(const MObject& node);
 
 /// The scene's nodes of a kind and of those derived from it, in Maya's order; all nodes for `MFn::kInvalid`.
-std::vector<MObject> SceneNodes(MFn::Type kind = MFn::kInvalid);
+std::vector<MObject> SceneNodes(MFn::Type kind = MFn::kInvalid, MStatus* status = nullptr);
 std::vector<MObject> Parents(const MObject& node);
+std::vector<MObject> ToVector(const MObjectArray& nodes);
 
 /// A null plug when the node has no such attribute.
 MPlug FindPlug(const MObject& node, const char* attribute);
+MPlug FindPlug(const MFnDependencyNode& node, const char* attribute);
 
 /// The elements of an array plug that exist, in physical order. Their logical indices may have gaps.
 std::vector<MPlug> Elements(const MPlug& array, MStatus* status = nullptr);

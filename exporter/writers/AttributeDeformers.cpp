@@ -8,6 +8,7 @@
 #include "support/Messages.h"
 #include "writers/Deformers.h"
 #include "writers/NodeChunk.h"
+#include "writers/SettingLines.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFnDagNode.h>
@@ -102,33 +103,15 @@ MString CamelToSnakeCase(std::string_view text)
     return result.c_str();
 }
 
-/// Always false.
-bool Refuse(const MObject& node, const char* reason)
-{
-    ShowError("Unable to export deformer \"" + NodeName(node) + "\": " + reason);
-    return false;
-}
-
-/// No reader takes a chunk that lacks a line. A stream that has failed is reported when it is closed.
-bool RefuseIncomplete(const ExportStream& out, const MObject& node)
-{
-    return out.IsGood() && Refuse(node, "one of its settings cannot be read");
-}
-
-bool WriteSettings(ExportStream& out, const MObject& node, std::span<const PlugLine> settings)
-{
-    return WritePlugLines(out, MFnDependencyNode(node), settings) || RefuseIncomplete(out, node);
-}
-
 /// The first node on either side of an attribute that the node must have, or of an array's first connected element.
 /// Null when there is none.
 bool FindNeighbour(const MObject& node, const char* attribute, MObject& neighbour)
 {
+    const std::optional<MPlug> plug = RequirePlug(MFnDependencyNode(node), attribute);
+    if (!plug)
+        return false;
     MStatus status;
-    const MPlug plug = MFnDependencyNode(node).findPlug(attribute, &status);
-    std::vector<MPlug> plugs = {plug};
-    if (status && plug.isArray())
-        plugs = ConnectedElements(plug, &status);
+    const std::vector<MPlug> plugs = plug->isArray() ? ConnectedElements(*plug, &status) : std::vector{*plug};
     std::vector<MObject> nodes;
     if (status && !plugs.empty())
         nodes = ConnectedNodes(plugs.front(), Side::kEither, &status);
@@ -160,6 +143,18 @@ bool RequireDeformedShape(const MObject& deformer, MObject& shape)
     return FindDeformedShape(deformer, shape) && (!shape.isNull() || Refuse(deformer, "it deforms no geometry"));
 }
 
+/// Most settings are arrays with an element for each driver. The chunk has room for the first driver only.
+bool WriteWrapSettings(ExportStream& out, const MObject& node)
+{
+    const std::vector<MPlug> drivers = ConnectedElements(FindPlug(node, "driverPoints"));
+    const unsigned driver = drivers.empty() ? 0 : drivers.front().logicalIndex();
+    const auto write = [&](const PlugLine& line) {
+        const MPlug plug = FindPlug(node, line.attribute);
+        return WritePlugLine(out, plug.isArray() ? plug.elementByLogicalIndex(driver) : plug, line);
+    };
+    return RequireLines(out, node, std::ranges::all_of(kWrapSettings, write));
+}
+
 /// The id of each wire's base curve, or 0. The two share a logical index, and removed wires leave gaps in those.
 std::vector<u32> FindBaseWireIds(const MObject& node, unsigned numWires)
 {
@@ -173,9 +168,8 @@ std::vector<u32> FindBaseWireIds(const MObject& node, unsigned numWires)
 
 bool WriteWires(ExportStream& out, const MFnWireDeformer& deformer)
 {
-    MStatus status;
-    const unsigned numWires = deformer.numWires(&status);
-    if (!Check(status))
+    unsigned numWires = 0;
+    if (!Ask(deformer, &MFnWireDeformer::numWires, numWires))
         return false;
 
     WriteLine(out, "num_wires", numWires);
@@ -183,6 +177,7 @@ bool WriteWires(ExportStream& out, const MFnWireDeformer& deformer)
     const std::vector<u32> baseIds = FindBaseWireIds(deformer.object(), numWires);
     for (unsigned i = 0; i < numWires; ++i)
     {
+        MStatus status;
         const u32 id = IdForNode(deformer.wire(i, &status));
         if (!Check(status))
             return false;
@@ -204,19 +199,10 @@ bool ExportWireDeformer(ExportStream& out, const MObject& node)
     if (!Check(status) || !Check(deformer.getAffectedGeometry(shapes)))
         return false;
 
-    std::vector<u32> affected;
-    for (unsigned i = 0; i < shapes.length(); ++i)
-        affected.push_back(IdForNode(shapes[i]));
-    std::erase(affected, 0U);
-
-    const auto writeSetting = [&](std::string_view key, auto query) {
-        const float value = (deformer.*query)(&status);
-        return Check(status) && WriteFloatLine(out, key, value);
-    };
-    return WriteDeformerHeader(out, node, "WIRE_DEFORMER", affected) &&
-           writeSetting("crossing_effect", &MFnWireDeformer::crossingEffect) &&
-           writeSetting("local_intensity", &MFnWireDeformer::localIntensity) &&
-           writeSetting("rotation", &MFnWireDeformer::rotation) && WriteWires(out, deformer) &&
+    return WriteDeformerHeader(out, node, "WIRE_DEFORMER", ExportedIds(ToVector(shapes))) &&
+           WriteQueriedLine(out, "crossing_effect", deformer, &MFnWireDeformer::crossingEffect) &&
+           WriteQueriedLine(out, "local_intensity", deformer, &MFnWireDeformer::localIntensity) &&
+           WriteQueriedLine(out, "rotation", deformer, &MFnWireDeformer::rotation) && WriteWires(out, deformer) &&
            WriteNodeFooter(out, node);
 }
 
@@ -224,7 +210,7 @@ bool ExportWrapDeformer(ExportStream& out, const MObject& node)
 {
     MObject shape;
     return FindNeighbour(node, "gm", shape) && WriteDeformerHeader(out, node, "WRAP_DEFORMER", IdForNode(shape)) &&
-           WriteSettings(out, node, kWrapSettings) && WriteNeighbourId(out, "driver_geometry", node, "driverPoints") &&
+           WriteWrapSettings(out, node) && WriteNeighbourId(out, "driver_geometry", node, "driverPoints") &&
            WriteNodeFooter(out, node);
 }
 
@@ -268,8 +254,9 @@ bool ExportNonLinearDeformer(ExportStream& out, const MObject& handle)
     for (const auto& [attribute, axis] : kind->settings)
     {
         const float factor = axis == kNoAxis ? 1 : scale[axis];
-        if (!WriteScaledFloatPlug(out, CamelToSnakeCase(attribute).asChar(), handleFn, attribute, factor))
-            return RefuseIncomplete(out, handle);
+        const MString key = CamelToSnakeCase(attribute);
+        if (!RequireLines(out, handle, WriteScaledFloatPlug(out, key.asChar(), handleFn, attribute, factor)))
+            return false;
     }
     return WriteNodeFooter(out, handle);
 }

@@ -1,9 +1,9 @@
 #include "writers/Cameras.h"
 
-#include "output/LineWriters.h"
 #include "scene/WorldScale.h"
 #include "support/Messages.h"
 #include "writers/NodeChunk.h"
+#include "writers/SettingLines.h"
 
 #include <maya/MFnCamera.h>
 
@@ -14,24 +14,18 @@ bool ExportCamera(ExportStream& out, const MObject& node)
 {
     MStatus status;
     const MFnCamera camera(node, &status);
-    if (!Check(status))
-        return false;
-    const bool isOrthographic = camera.isOrtho(&status);
-    if (!Check(status))
+    bool isOrthographic = false;
+    if (!Check(status) || !Ask(camera, &MFnCamera::isOrtho, isOrthographic))
         return false;
     if (isOrthographic)
         return true;
 
     const double depthScale = GetWorldScale(node)[2];
-    const auto write = [&](const char* key, double value) {
-        WriteFloatLine(out, key, static_cast<float>(value));
-        return Check(status);
-    };
-    return WriteNodeHeader(out, node, "CAMERA") && write("aspect", camera.aspectRatio(&status)) &&
-           write("near", camera.nearClippingPlane(&status) * depthScale) &&
-           write("far", camera.farClippingPlane(&status) * depthScale) &&
-           write("horiz_aspect", camera.horizontalFieldOfView(&status)) &&
-           write("vert_aspect", camera.verticalFieldOfView(&status)) && WriteNodeFooter(out, node);
+    return WriteNodeHeader(out, node, "CAMERA") && WriteQueriedLine(out, "aspect", camera, &MFnCamera::aspectRatio) &&
+           WriteQueriedLine(out, "near", camera, &MFnCamera::nearClippingPlane, depthScale) &&
+           WriteQueriedLine(out, "far", camera, &MFnCamera::farClippingPlane, depthScale) &&
+           WriteQueriedLine(out, "horiz_aspect", camera, &MFnCamera::horizontalFieldOfView) &&
+           WriteQueriedLine(out, "vert_aspect", camera, &MFnCamera::verticalFieldOfView) && WriteNodeFooter(out, node);
 }
 
 } // namespace ZVK

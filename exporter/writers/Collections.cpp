@@ -9,7 +9,6 @@
 #include <ZVK/nodes/collection/ObjectSet.h>
 
 #include <maya/MFnDependencyNode.h>
-#include <maya/MItDependencyNodes.h>
 #include <maya/MPlugArray.h>
 
 #include <algorithm>
@@ -22,13 +21,7 @@ namespace
 /// A member that is connected twice is listed twice.
 std::vector<u32> MemberIds(const MObject& collection, Side side, MStatus* status = nullptr)
 {
-    std::vector<u32> ids;
-    for (const MObject& member : ConnectedNodes(collection, side, status))
-    {
-        if (const u32 id = IdForNode(member))
-            ids.push_back(id);
-    }
-    return ids;
+    return ExportedIds(ConnectedNodes(collection, side, status));
 }
 
 bool OpenCollection(ExportStream& out, const MObject& node, std::string_view keyword, const std::vector<u32>& ids)
@@ -90,12 +83,8 @@ bool WriteObjectSet(ExportStream& out, const MObject& set)
 bool WriteEach(ExportStream& out, MFn::Type kind, bool (*write)(ExportStream&, const MObject&))
 {
     MStatus status;
-    for (MItDependencyNodes node(kind, &status); status && !node.isDone(); node.next())
-    {
-        if (!write(out, node.item()))
-            return false;
-    }
-    return Check(status);
+    const std::vector<MObject> nodes = SceneNodes(kind, &status);
+    return Check(status) && std::ranges::all_of(nodes, [&](const MObject& node) { return write(out, node); });
 }
 
 } // namespace

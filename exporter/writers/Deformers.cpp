@@ -4,7 +4,7 @@
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
 #include "support/Graph.h"
-#include "support/Messages.h"
+#include "support/PlugValues.h"
 #include "writers/GeometryLines.h"
 #include "writers/NodeChunk.h"
 #include "writers/Nurbs.h"
@@ -75,7 +75,7 @@ void WritePointWeights(ExportStream& out, const MFloatArray& weights, unsigned c
     out << '\n';
 }
 
-bool WriteSkinWeights(ExportStream& out, const MFnSkinCluster& skin, const MDagPath& shape, unsigned numInfluences)
+bool WriteSkinWeights(ExportStream& out, MFnSkinCluster& skin, const MDagPath& shape, unsigned numInfluences)
 {
     MStatus status;
     MItGeometry point(shape, &status);
@@ -102,7 +102,7 @@ bool WriteSkinWeights(ExportStream& out, const MFnSkinCluster& skin, const MDagP
     return true;
 }
 
-bool WriteSkinChunk(ExportStream& out, const MFnSkinCluster& skin, const MDagPath& shape,
+bool WriteSkinChunk(ExportStream& out, MFnSkinCluster& skin, const MDagPath& shape,
                     const MDagPathArray& influences)
 {
     const u32 affected = IdForNode(shape.node());
@@ -269,10 +269,10 @@ bool ReadMemberWeights(const MFnWeightGeometryFilter& cluster, const MDagPath& s
 
 bool ReadMembers(const MFnGeometryFilter& deformer, MSelectionList& members)
 {
-    MStatus status;
-    const MObject setNode = deformer.deformerSet(&status);
-    if (!Check(status))
+    MObject setNode;
+    if (!Ask(deformer, &MFnGeometryFilter::deformerSet, setNode))
         return false;
+    MStatus status;
     const MFnSet set(setNode, &status);
     return Check(status) && Check(set.getMembers(members, true));
 }
@@ -350,7 +350,7 @@ bool WriteDeformerHeader(ExportStream& out, const MObject& node, std::string_vie
 bool ExportSkinCluster(ExportStream& out, const MObject& node)
 {
     MStatus status;
-    const MFnSkinCluster skin(node, &status);
+    MFnSkinCluster skin(node, &status);
     if (!Check(status))
         return false;
 

@@ -7,6 +7,7 @@
 #include "support/Graph.h"
 #include "support/PlugValues.h"
 #include "writers/NodeChunk.h"
+#include "writers/SettingLines.h"
 #include "writers/TransformBody.h"
 
 #include <maya/MFnAirField.h>
@@ -64,12 +65,11 @@ bool WriteWordLine(ExportStream& out, const char* key, const MFnDependencyNode& 
     int value = 0;
     if (!ReadPlug(node, attribute, value))
         return false;
-    const auto index = static_cast<std::size_t>(value);
-    out << '\t' << key << ' ' << words[index < words.size() ? index : 0] << '\n';
+    out << '\t' << key << ' ' << WordFor(value, words) << '\n';
     return true;
 }
 
-/// Writes lines from the getters of a field's function set. Each answers false after a failure, which is shown.
+/// Writes lines from the getters of a field's function set.
 template <class FunctionSet>
 class FieldLines
 {
@@ -79,28 +79,17 @@ public:
     {
     }
 
-    /// A switch, a number or a vector, times the factor if it is a number.
     template <class Getter>
-    bool Write(const char* key, Getter getter, float factor = 1) const
+    bool Write(const char* key, Getter getter) const
     {
-        MStatus status;
-        const auto value = (m_field.*getter)(&status);
-        if (!Check(status))
-            return false;
-        if constexpr (std::is_same_v<decltype(value), const bool>)
-            WriteIntLine(m_out, key, value);
-        else if constexpr (std::is_same_v<decltype(value), const MVector>)
-            WriteDouble3Line(m_out, key, value);
-        else
-            WriteFloatLine(m_out, key, static_cast<float>(value * factor));
-        return true;
+        return WriteQueriedLine(m_out, key, m_field, getter);
     }
 
     /// A distance or a speed.
     template <class Getter>
     bool WriteScaled(const char* key, Getter getter) const
     {
-        return Write(key, getter, m_scale);
+        return WriteQueriedLine(m_out, key, m_field, getter, m_scale);
     }
 
 private:
@@ -111,11 +100,9 @@ private:
 
 bool WriteFieldVolume(ExportStream& out, const MFnField& field)
 {
-    if (!WriteWordLine(out, "volume_shape", field, "volumeShape", kFieldVolumes))
-        return false;
-    WriteIntPlug(out, "volume_exclusion", field, "volumeExclusion");
-    WritePlugLines(out, field, kVolumeLines);
-    return true;
+    return WriteWordLine(out, "volume_shape", field, "volumeShape", kFieldVolumes) &&
+           RequireLines(out, field.object(), WriteIntPlug(out, "volume_exclusion", field, "volumeExclusion")) &&
+           WriteSettings(out, field.object(), kVolumeLines);
 }
 
 bool WriteFieldCommon(ExportStream& out, const MObject& node, const ExportContext& context)
@@ -166,11 +153,11 @@ struct EmitterLinks
 
 bool ReadEmittingGeometry(const MObject& connector, const ExportContext& context, EmitterLinks& links)
 {
-    MStatus status;
-    const MPlug input = MFnDependencyNode(connector).findPlug("localGeometry", &status);
-    if (!Check(status))
+    const std::optional<MPlug> input = RequirePlug(MFnDependencyNode(connector), "localGeometry");
+    if (!input)
         return false;
-    for (const MObject& shape : ConnectedNodes(input, Side::kSource, &status))
+    MStatus status;
+    for (const MObject& shape : ConnectedNodes(*input, Side::kSource, &status))
     {
         if (!HasAnyFn(shape, {MFn::kMesh, MFn::kNurbsCurve, MFn::kLattice, MFn::kNurbsSurface}))
             continue;
@@ -204,10 +191,9 @@ bool WriteEmitterVersion4Lines(ExportStream& out, const MFnDependencyNode& emitt
         return false;
     WriteLine(out, "emitter_object", links.objectId);
     WriteLine(out, "emitter_transform", links.transformId);
-    if (!WriteWordLine(out, "volume_shape", emitter, "volumeShape", kEmitterVolumes))
+    if (!WriteWordLine(out, "volume_shape", emitter, "volumeShape", kEmitterVolumes) ||
+        !WriteSettings(out, emitter.object(), kVolumeLines) || !WriteSettings(out, emitter.object(), kEmissionSpeedLines))
         return false;
-    WritePlugLines(out, emitter, kVolumeLines);
-    WritePlugLines(out, emitter, kEmissionSpeedLines);
     for (const auto& [key, value] : kFixedEmitterLines)
         WriteFloatLine(out, key, value);
     return true;
@@ -305,10 +291,9 @@ bool ExportEmitter(ExportStream& out, const MObject& node, const ExportContext& 
         return false;
 
     WriteLine(out, "shape", context.IdForNode(links.particles));
-    WritePlugLines(out, emitter, kEmissionLines);
-    if (GetExportOptions().version > 3 && !WriteEmitterVersion4Lines(out, emitter, links))
-        return false;
-    return WriteNodeFooter(out, node);
+    return WriteSettings(out, node, kEmissionLines) &&
+           (GetExportOptions().version <= 3 || WriteEmitterVersion4Lines(out, emitter, links)) &&
+           WriteNodeFooter(out, node);
 }
 
 } // namespace ZVK

@@ -6,6 +6,7 @@
 #include "scene/SceneCollector.h"
 #include "support/Messages.h"
 #include "writers/LegacyMesh.h"
+#include "writers/ShadingInputs.h"
 
 #include <maya/MFnMesh.h>
 #include <maya/MObjectArray.h>
@@ -50,10 +51,10 @@ unsigned FindInstanceNumber(const MFnMesh& mesh, const MObject& transform, const
     return static_cast<unsigned>(std::ranges::find(parents, transform) - parents.begin());
 }
 
-/// The id of the shading group's material; 0 for none.
+/// The id of the shading group's material; 0 for none, and after a failure, which is shown.
 u32 FindSurfaceShader(const MObject& shadingGroup)
 {
-    return IdForNode(FirstSourceNode(shadingGroup, "surfaceShader"));
+    return IdForNode(FindInput(MFnDependencyNode(shadingGroup), "surfaceShader", {}).value_or(MObject()));
 }
 
 /// The id of the material of the shape's first shading group that has one.
@@ -69,9 +70,9 @@ u32 FindNurbsSurfaceShader(const MObject& shape)
     return group != fed.end() ? FindSurfaceShader(*group) : 0;
 }
 
-void WriteUvSetBindings(ExportStream& out, const MFnMesh& mesh)
+void WriteUvSetBindings(ExportStream& out, const MObject& shape)
 {
-    std::vector<UvSetTexture> links = FindUvSetTextures(mesh);
+    std::vector<UvSetTexture> links = FindUvSetTextures(shape);
     std::erase_if(links, [](const UvSetTexture& link) { return IdForNode(link.texture) == 0; });
 
     WriteLine(out, "num_uv_sets", links.size());
@@ -147,7 +148,7 @@ bool ExportMeshInstances(ExportStream& out, const std::string& transformPath, co
         const ScopedIndent indent(out);
         WriteLine(out, "object_id", IdForNode(shape));
         if (GetExportOptions().version > 3)
-            WriteUvSetBindings(out, mesh);
+            WriteUvSetBindings(out, shape);
         WriteMaterials(out, mesh, FindInstanceNumber(mesh, transform, shapePath));
     }
     return WriteLine(out, '}');

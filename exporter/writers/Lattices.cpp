@@ -4,7 +4,7 @@
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
 #include "scene/WorldScale.h"
-#include "support/Messages.h"
+#include "support/PlugValues.h"
 #include "writers/Deformers.h"
 #include "writers/GeometryLines.h"
 #include "writers/NodeChunk.h"
@@ -66,21 +66,14 @@ bool ExportFfdDeformer(ExportStream& out, const MObject& node)
     MStatus status;
     MFnLatticeDeformer deformer(node, &status);
     MObjectArray shapes;
-    if (!Check(status) || !Check(deformer.getAffectedGeometry(shapes)))
-        return false;
-    const MObject base = deformer.baseLattice(&status);
-    if (!Check(status))
-        return false;
-    const MObject deformed = deformer.deformLattice(&status);
-    if (!Check(status))
+    MObject base;
+    MObject deformed;
+    if (!Check(status) || !Check(deformer.getAffectedGeometry(shapes)) ||
+        !Ask(deformer, &MFnLatticeDeformer::baseLattice, base) ||
+        !Ask(deformer, &MFnLatticeDeformer::deformLattice, deformed))
         return false;
 
-    std::vector<u32> affected;
-    for (unsigned i = 0; i < shapes.length(); ++i)
-    {
-        if (const u32 id = IdForNode(shapes[i]))
-            affected.push_back(id);
-    }
+    const std::vector<u32> affected = ExportedIds(ToVector(shapes));
     if (affected.empty())
         return true;
 

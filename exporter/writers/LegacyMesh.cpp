@@ -76,7 +76,7 @@ void WriteMeshUvTextureExtras(ExportStream& out, const MObject& shape)
     MStringArray setNames;
     if (!Check(mesh.getUVSetNames(setNames)) || setNames.length() < 2)
         return;
-    const std::vector<UvSetTexture> links = FindUvSetTextures(mesh);
+    const std::vector<UvSetTexture> links = FindUvSetTextures(shape);
     if (links.empty())
         return;
 

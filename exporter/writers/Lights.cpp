@@ -4,7 +4,7 @@
 #include "scene/ExportOptions.h"
 #include "support/Messages.h"
 #include "writers/NodeChunk.h"
-#include "writers/QueriedLine.h"
+#include "writers/SettingLines.h"
 
 #include <maya/MColorArray.h>
 #include <maya/MFloatArray.h>
@@ -26,19 +26,10 @@ namespace
 
 // Ramps.
 
-const char* RampInterpolationWord(int interpolation)
+const char* WriteRampInterp(int interpolation)
 {
-    switch (interpolation)
-    {
-    case MRampAttribute::kLinear:
-        return "linear";
-    case MRampAttribute::kSmooth:
-        return "smooth";
-    case MRampAttribute::kSpline:
-        return "spline";
-    default:
-        return "none";
-    }
+    static constexpr const char* kWords[] = {"none", "linear", "smooth", "spline"};
+    return WordFor(interpolation, kWords);
 }
 
 template <class Values>
@@ -56,7 +47,7 @@ bool WriteRampKeys(ExportStream& out, MRampAttribute& ramp)
     WriteLine(out, "count", indices.length());
     for (unsigned i = 0; i < indices.length(); ++i)
     {
-        const char* const word = RampInterpolationWord(interpolations[i]);
+        const char* const word = WriteRampInterp(interpolations[i]);
         if constexpr (std::same_as<Values, MColorArray>)
             WriteLine(out, indices[i], positions[i], values[i].r, values[i].g, values[i].b, values[i].a, word);
         else
@@ -67,9 +58,8 @@ bool WriteRampKeys(ExportStream& out, MRampAttribute& ramp)
 
 bool WriteRampBody(ExportStream& out, MRampAttribute& ramp)
 {
-    MStatus status;
-    const bool isColour = ramp.isColorRamp(&status);
-    if (!Check(status))
+    bool isColour = false;
+    if (!Ask(ramp, &MRampAttribute::isColorRamp, isColour))
         return false;
     const ScopedIndent indent(out);
     WriteLine(out, "type", isColour ? "colour" : "curve");
@@ -178,11 +168,9 @@ constexpr LightKind kLightKinds[] = {
 
 bool WriteCommonLines(ExportStream& out, const MFnLight& light)
 {
-    MStatus colourStatus;
-    MStatus shadowStatus;
-    const MColor colour = light.color(&colourStatus);
-    const MColor shadowColour = light.shadowColor(&shadowStatus);
-    if (!Check(colourStatus) || !Check(shadowStatus))
+    MColor colour;
+    MColor shadowColour;
+    if (!Ask(light, &MFnLight::color, colour) || !Ask(light, &MFnLight::shadowColor, shadowColour))
         return false;
 
     WriteColourLine(out, "colour", colour);

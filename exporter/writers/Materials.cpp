@@ -7,7 +7,7 @@
 #include "support/Graph.h"
 #include "support/PlugValues.h"
 #include "writers/NodeChunk.h"
-#include "writers/QueriedLine.h"
+#include "writers/SettingLines.h"
 #include "writers/ShadingInputs.h"
 
 #include <maya/MFnAnisotropyShader.h>
@@ -36,11 +36,9 @@ std::optional<MFloatVector> ReadColour(const MFnDependencyNode& node, const std:
 {
     MFloatVector colour;
     const auto read = [&](char suffix, float& value) {
-        MStatus status;
-        const MPlug plug = node.findPlug((attribute + suffix).c_str(), &status);
-        if (status)
-            plug.getValue(value);
-        return bool(status);
+        const MPlug plug = FindPlug(node, (attribute + suffix).c_str());
+        plug.getValue(value);
+        return !plug.isNull();
     };
     return read('R', colour.x) && read('G', colour.y) && read('B', colour.z) ? std::optional(colour) : std::nullopt;
 }
@@ -72,7 +70,7 @@ bool WriteColourInput(ExportStream& out, const MFnDependencyNode& node, const ch
 bool WriteReference(ExportStream& out, const MFnDependencyNode& node, const char* attribute, std::string_view key,
                     NodeKinds kinds)
 {
-    const MPlug plug = FindPlug(node.object(), attribute);
+    const MPlug plug = FindPlug(node, attribute);
     const std::optional<MObject> input = plug.isNull() ? MObject() : FindInput(plug, kinds);
     return input && WriteLine(out, key, IdForNode(*input));
 }
@@ -260,13 +258,6 @@ enum RampChild : unsigned
     kNumRampChildren
 };
 
-/// A reader takes the next word, whatever it is, so there is one for every value.
-const char* InterpolationWord(int interpolation)
-{
-    constexpr const char* kWords[] = {"kNone", "kLinear", "kSmooth", "kSpline"};
-    return interpolation >= 0 && interpolation < std::ssize(kWords) ? kWords[interpolation] : "kInvalid";
-}
-
 bool WriteChildNumber(ExportStream& out, const MPlug& compound, unsigned child, std::string_view key)
 {
     const auto number = ReadChild<float>(compound, child);
@@ -275,11 +266,14 @@ bool WriteChildNumber(ExportStream& out, const MPlug& compound, unsigned child, 
 
 bool WriteRampEntry(ExportStream& out, const MPlug& entry, bool isColour)
 {
+    static constexpr const char* kInterpolations[] = {"kNone", "kLinear", "kSmooth", "kSpline"};
+
     const auto writeValue = isColour ? WriteChildInput : WriteChildNumber;
     if (!writeValue(out, entry, kValue, "value") || !WriteChildNumber(out, entry, kPosition, "position"))
         return false;
     const auto interpolation = ReadChild<int>(entry, kInterpolation);
-    return interpolation && WriteLine(out, "interp_type", InterpolationWord(*interpolation));
+    // A reader takes the next word, whatever it is, so there is one for every value.
+    return interpolation && WriteLine(out, "interp_type", WordFor(*interpolation, kInterpolations, "kInvalid"));
 }
 
 /// Passes on whether a plug has the form of a ramp or of its entry, and says why if not.

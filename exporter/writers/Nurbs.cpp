@@ -4,7 +4,7 @@
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
 #include "scene/WorldScale.h"
-#include "support/Messages.h"
+#include "support/PlugValues.h"
 #include "writers/GeometryLines.h"
 #include "writers/NodeChunk.h"
 
@@ -38,15 +38,6 @@ struct Basis
     int cvCount = 0;
     MDoubleArray knots;
 };
-
-/// Stores what a query answers, or shows why it failed.
-template <class FunctionSet, class Query, class Value>
-bool Ask(const FunctionSet& functionSet, Query query, Value& value)
-{
-    MStatus status;
-    value = (functionSet.*query)(&status);
-    return Check(status);
-}
 
 template <class FunctionSet>
 FormCode ToFormCode(typename FunctionSet::Form form, FormCode otherwise)

@@ -6,8 +6,6 @@
 #include "writers/GeometryLines.h"
 #include "writers/NodeChunk.h"
 
-#include <maya/MFnDependencyNode.h>
-
 namespace ZVK
 {
 namespace
@@ -22,17 +20,12 @@ constexpr const char* kRenderTypeWords[] = {"MULTI_POINT", "MULTI_STREAK", "NUME
 constexpr int kBlobbySurface = 7;
 constexpr int kCloud = 8;
 
-/// 0 when it cannot be read.
-int ReadMode(const MObject& node, const char* attribute)
+/// A shape may lack an attribute: it is the "particle" command that adds "lifespan", for one.
+template <class T>
+T ReadOr(const MObject& node, const char* attribute, T otherwise)
 {
-    int mode = 0;
-    return FindPlug(node, attribute).getValue(mode) ? mode : 0;
-}
-
-const char* WordFor(int mode, std::span<const char* const> words, const char* otherwise)
-{
-    const auto index = static_cast<std::size_t>(mode);
-    return index < words.size() ? words[index] : otherwise;
+    T value{};
+    return FindPlug(node, attribute).getValue(value) ? value : otherwise;
 }
 
 /// A field is listed once for each of its connections.
@@ -63,14 +56,13 @@ MObject FindMaterial(const MObject& node, int renderType)
     return volumeShader.isNull() ? FirstSourceNode(group, "surfaceShader") : volumeShader;
 }
 
-void WriteSettings(ExportStream& out, const MObject& node)
+void WriteLifeAndLook(ExportStream& out, const MObject& node)
 {
-    const MFnDependencyNode particles(node);
-    const int renderType = ReadMode(node, "particleRenderType");
-    WriteIntPlug(out, "depth_sort", particles, "depthSort");
-    WriteLine(out, "lifespan_type", WordFor(ReadMode(node, "lifespanMode"), kLifespanWords, "LIVE_FOREVER"));
-    WriteScaledFloatPlug(out, "lifespan", particles, "lifespan");
-    WriteScaledFloatPlug(out, "lifespan_random", particles, "lifespanRandom");
+    const int renderType = ReadOr(node, "particleRenderType", 0);
+    WriteIntLine(out, "depth_sort", ReadOr(node, "depthSort", 0));
+    WriteLine(out, "lifespan_type", WordFor(ReadOr(node, "lifespanMode", 0), kLifespanWords));
+    WriteFloatLine(out, "lifespan", ReadOr(node, "lifespan", 1.0F));
+    WriteFloatLine(out, "lifespan_random", ReadOr(node, "lifespanRandom", 0.0F));
     WriteLine(out, "particle_type", WordFor(renderType, kRenderTypeWords, "POINT_SPRITES"));
     WriteLine(out, "material", IdForNode(FindMaterial(node, renderType)));
 }
@@ -91,7 +83,7 @@ bool ExportParticles(ExportStream& out, const MObject& node)
     }
     WriteFields(out, node);
     if (isVersion4)
-        WriteSettings(out, node);
+        WriteLifeAndLook(out, node);
     return WriteNodeFooter(out, node);
 }
 

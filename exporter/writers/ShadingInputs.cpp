@@ -1,7 +1,7 @@
 #include "writers/ShadingInputs.h"
 
 #include "support/Graph.h"
-#include "support/Messages.h"
+#include "support/PlugValues.h"
 
 #include <maya/MFnNumericData.h>
 
@@ -46,16 +46,17 @@ std::optional<MObject> FindInput(const MPlug& plug, NodeKinds kinds)
 
 std::optional<MObject> FindInput(const MFnDependencyNode& node, const char* attribute, NodeKinds kinds)
 {
-    MStatus status;
-    const MPlug plug = node.findPlug(attribute, &status);
-    return Check(status) ? FindInput(plug, kinds) : std::nullopt;
+    const std::optional<MPlug> plug = RequirePlug(node, attribute);
+    return plug ? FindInput(*plug, kinds) : std::nullopt;
 }
 
 std::optional<std::vector<MPlug>> FindLayers(const MFnDependencyNode& node)
 {
+    const std::optional<MPlug> array = RequirePlug(node, "cs");
+    if (!array)
+        return std::nullopt;
     MStatus status;
-    const MPlug array = node.findPlug("cs", &status);
-    std::vector<MPlug> layers = status ? Elements(array, &status) : std::vector<MPlug>();
+    std::vector<MPlug> layers = Elements(*array, &status);
     return Check(status) ? std::optional(std::move(layers)) : std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "support/Graph.h"
 #include "support/PlugValues.h"
 #include "writers/NodeChunk.h"
+#include "writers/SettingLines.h"
 #include "writers/ShadingInputs.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@ namespace ZVK
 {
 namespace
 {
-
-/// The word of an enumeration's value; the first for a value that has none.
-const char* WordFor(int value, std::span<const char* const> words)
-{
-    return words[value > 0 && value < std::ssize(words) ? static_cast<std::size_t>(value) : 0];
-}
 
 // File textures.
 
@@ -130,8 +125,8 @@ bool WriteFileTexture(ExportStream& out, const MObject& texture, u32 imageIndex)
     WriteLine(out, "image", imageIndex);
     if (!WritePlacement(out, placement))
         return false;
-    if (GetExportOptions().version > 3)
-        WritePlugLines(out, textureFn, kFileLines);
+    if (GetExportOptions().version > 3 && !WriteSettings(out, texture, kFileLines))
+        return false;
     return !GetExportOptions().textureFiltering || WriteFilteringAttributes(out, textureFn);
 }
 

@@ -3,6 +3,7 @@
 #include "output/LineWriters.h"
 #include "scene/WorldScale.h"
 #include "writers/NodeChunk.h"
+#include "writers/SettingLines.h"
 
 #include <maya/MFnDependencyNode.h>
 
@@ -25,7 +26,11 @@ bool WriteVolume(ExportStream& out, const MObject& node, std::string_view keywor
         return false;
     const MFnDependencyNode volume(node);
     for (const Dimension& dimension : dimensions)
-        WriteScaledFloatPlug(out, dimension.key, volume, dimension.attribute, dimension.factor);
+    {
+        const bool written = WriteScaledFloatPlug(out, dimension.key, volume, dimension.attribute, dimension.factor);
+        if (!RequireLines(out, node, written))
+            return false;
+    }
     return WriteNodeFooter(out, node);
 }
 

@@ -1,6 +1,8 @@
 #include <host/Call.h>
 #include <host/Deformers.h>
 #include <maya/MFnBlendShapeDeformer.h>
+#include <maya/MFnLattice.h>
+#include <maya/MFnLatticeDeformer.h>
 #include <maya/MFnSkinCluster.h>
 #include <maya/MFnWeightGeometryFilter.h>
 #include <maya/MFnWireDeformer.h>
@@ -63,6 +65,15 @@ float QueryWire(const char* call, const MFnBase& deformer, MStatus* status, std:
     return Query(call, deformer, status, [&](Node& node) {
         const Plug* wire = WireAt(node, index, status);
         return wire ? static_cast<float>(node[array].Element(wire->Index()).Number()) : 0.0f;
+    });
+}
+
+MObject QuerySource(const char* call, const MFnBase& functionSet, MStatus* status, std::string_view attribute)
+{
+    return Query(call, functionSet, status, [&](Node& node) {
+        const Node* source = node[attribute].SourceNode();
+        Report(status, source ? MS::kSuccess : MS::kFailure);
+        return source ? MObject(*source) : MObject();
     });
 }
 
@@ -144,7 +155,7 @@ unsigned MFnSkinCluster::influenceObjects(MDagPathArray& paths, MStatus* status)
 }
 
 MStatus MFnSkinCluster::getWeights(const MDagPath& path, const MObject& component, MFloatArray& weights,
-                                   unsigned& influenceCount) const
+                                   unsigned& influenceCount)
 {
     weights.clear();
     influenceCount = 0;
@@ -247,4 +258,28 @@ float MFnWireDeformer::localIntensity(MStatus* status) const
 float MFnWireDeformer::rotation(MStatus* status) const
 {
     return QueryAttribute<float>("MFnWireDeformer::rotation", *this, status, "rotation");
+}
+
+MStatus MFnLattice::getDivisions(unsigned& s, unsigned& t, unsigned& u)
+{
+    return Perform("MFnLattice::getDivisions", *this, [&](Node& node) {
+        s = static_cast<unsigned>(node.Number("sDivisions"));
+        t = static_cast<unsigned>(node.Number("tDivisions"));
+        u = static_cast<unsigned>(node.Number("uDivisions"));
+    });
+}
+
+MStatus MFnLatticeDeformer::getAffectedGeometry(MObjectArray& shapes)
+{
+    return ListDeformedShapes("MFnLatticeDeformer::getAffectedGeometry", *this, shapes);
+}
+
+MObject MFnLatticeDeformer::baseLattice(MStatus* status)
+{
+    return QuerySource("MFnLatticeDeformer::baseLattice", *this, status, "baseLatticeMatrix");
+}
+
+MObject MFnLatticeDeformer::deformLattice(MStatus* status)
+{
+    return QuerySource("MFnLatticeDeformer::deformLattice", *this, status, "deformedLatticePoints");
 }

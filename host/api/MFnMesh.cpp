@@ -171,7 +171,7 @@ MStatus MFnMesh::getAssignedUVs(MIntArray& counts, MIntArray& ids, const MString
     });
 }
 
-MStatus MFnMesh::getAssociatedUVSetTextures(const MString& set, MObjectArray& textures) const
+MStatus MFnMesh::getAssociatedUVSetTextures(const MString& set, MObjectArray& textures)
 {
     return Perform("MFnMesh::getAssociatedUVSetTextures", *this, [&](Node& node) {
         return WithSet(MeshOf(node).uvSets, &set, [&](const UvSet& found) { Assign(textures, found.textures); });

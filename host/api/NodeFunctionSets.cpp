@@ -124,8 +124,10 @@ MPlug MFnDependencyNode::findPlug(const MObject& attribute, MStatus* status) con
 MStatus MFnDependencyNode::getConnections(MPlugArray& plugs) const
 {
     plugs.clear();
-    return Perform("MFnDependencyNode::getConnections", *this,
-                   [&](Node& node) { Assign(plugs, node.ConnectedPlugs()); });
+    return Perform("MFnDependencyNode::getConnections", *this, [&](Node& node) {
+        Assign(plugs, node.ConnectedPlugs());
+        return plugs.length() > 0 ? MS::kSuccess : MS::kFailure;
+    });
 }
 
 MStatus MFnDagNode::setObject(const MDagPath& path)

@@ -170,4 +170,25 @@ const std::vector<std::string>& ExportFixture::Log() const
     return m_library->problems;
 }
 
+ZModel& ExportFixture::ExportAndLoad(const std::string& options)
+{
+    Export(options);
+    ZModel& model = Load();
+    EXPECT_THAT(Log(), testing::Each(testing::StartsWith("File is from an older zvk version"))) << options;
+    EXPECT_THAT(host::Errors(), testing::IsEmpty()) << options;
+    return model;
+}
+
+std::string ExportFixture::ExpectRefusal(const std::string& call, const host::FailureScope& scope,
+                                         const std::string& options) const
+{
+    SCOPED_TRACE(call + ' ' + options);
+    host::ClearMessages();
+    host::FailCall(call, scope);
+    EXPECT_FALSE(TryExport(options));
+    host::StopFailing();
+    EXPECT_THAT(host::Errors(), testing::Not(testing::IsEmpty()));
+    return host::Errors().empty() ? "" : host::Errors().back();
+}
+
 } // namespace ZVK

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <host/Builder.h>
+#include <host/Failure.h>
 #include <host/Plugin.h>
 
 #include <gmock/gmock.h>
@@ -63,6 +64,12 @@ protected:
     ZModel& Load();
     /// The warnings and errors that the library logged during the last `Load`.
     const std::vector<std::string>& Log() const;
+
+    /// Expects success with no error shown, and no complaint from the library but about the file's version.
+    ZModel& ExportAndLoad(const std::string& options = "");
+    /// Expects that the export fails and shows an error while the call is made to fail. Returns the last error.
+    std::string ExpectRefusal(const std::string& call, const host::FailureScope& scope = {},
+                              const std::string& options = "") const;
 
     std::string m_folder; ///< with its closing separator
     std::string m_output; ///< "scene.zvk" in the folder, unless the test changes it

@@ -27,6 +27,6 @@ public:
     MPlug findPlug(const MString& name, MStatus* status = nullptr) const;
     MPlug findPlug(const MObject& attribute, MStatus* status = nullptr) const;
 
-    /// The node's own connected plugs, in the order of their first connection.
+    /// The node's own connected plugs, in the order of their first connection. Fails when there is none.
     MStatus getConnections(MPlugArray& plugs) const;
 };

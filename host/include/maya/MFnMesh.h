@@ -30,7 +30,7 @@ public:
     MStatus getUVs(MFloatArray& u, MFloatArray& v, const MString* set = nullptr) const;
     /// A polygon that is not mapped has the count 0, and no ids.
     MStatus getAssignedUVs(MIntArray& counts, MIntArray& ids, const MString* set = nullptr) const;
-    MStatus getAssociatedUVSetTextures(const MString& set, MObjectArray& textures) const;
+    MStatus getAssociatedUVSetTextures(const MString& set, MObjectArray& textures);
 
     int numColorSets(MStatus* status = nullptr) const;
     MStatus getColorSetNames(MStringArray& names) const;

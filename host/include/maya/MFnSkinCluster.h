@@ -15,5 +15,5 @@ public:
     unsigned influenceObjects(MDagPathArray& paths, MStatus* status = nullptr) const;
     /// A row of `influenceCount` weights for each point. A component of points that are not bound gives the count 0.
     MStatus getWeights(const MDagPath& path, const MObject& component, MFloatArray& weights,
-                       unsigned& influenceCount) const;
+                       unsigned& influenceCount);
 };

@@ -32,7 +32,6 @@ public:
     bool isDone(MStatus* status = nullptr) const;
     MStatus next();
     MObject thisNode(MStatus* status = nullptr) const;
-    MObject currentItem(MStatus* status = nullptr) const { return thisNode(status); }
     /// The way by which the walk came: the current node first, the root last.
     MStatus getNodePath(MObjectArray& path) const;
 

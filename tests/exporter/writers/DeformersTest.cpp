@@ -20,15 +20,6 @@ using testing::Not;
 class DeformerExport : public ExportFixture
 {
 protected:
-    /// Exports, and expects the library to read the file without complaint.
-    ZModel& ExportAndLoad(const std::string& options = "")
-    {
-        Export("-anim=0;" + options);
-        ZModel& model = Load();
-        EXPECT_THAT(Log(), testing::Each(testing::StartsWith("File is from an older zvk version"))) << options;
-        return model;
-    }
-
     /// The lines of a chunk between its id and its closing brace.
     std::string Body(const std::string& keyword, const std::string& name) const
     {
@@ -259,8 +250,10 @@ TEST_F(DeformerExport, WrapSculptAndJiggleNameTheShapeAtTheEndOfTheirChain)
     Node& sculpt = AddSculpt("bulge", m_cloth);
     sculpt.Set("insideMode", 0).Set("maximumDisplacement", 3).Set("dropoffDistance", 4);
     GetNode("bulgeOriginShape").Set("worldPosition[0]", {5, 6, 7});
-    Node& wrap = AddWrap("drape", m_cloth, &AddGrid("form"));
-    wrap.Set("smoothness", 0.5).Set("weightThreshold", 0.25).Set("maxDistance", 8);
+    // The wrap's first two drivers have been removed, and have left their settings behind.
+    Node& wrap = AddWrap("drape", m_cloth, nullptr).Set("smoothness[0]", 9);
+    Connect(AddGrid("form")["worldMesh[0]"], wrap["driverPoints[2]"]);
+    wrap.Set("smoothness[2]", 0.5).Set("weightThreshold", 0.25).Set("maxDistance", 8);
 
     ExpectBodyInBothVersions("JIGGLE_DEFORMER", jiggle,
                              "\tenable 2\n\tignore_transform 1\n\tforce_along_normal 0.1\n\tforce_on_tangent 0.2\n"
@@ -365,15 +358,15 @@ TEST_F(DeformerExport, ADeformerThatStopsTheExportSaysWhy)
         EXPECT_THAT(Errors(), testing::Contains(error));
     };
     expectError(AddNode("cluster", "pinch"), "Joint is not attached to cluster.");
-    expectError(AddNode("jiggle", "wobble"), "Unable to export deformer \"wobble\": it deforms no geometry");
+    expectError(AddNode("jiggle", "wobble"), "Unable to export \"wobble\": it deforms no geometry");
 
     AddNonLinear("deformBend", "bend", m_cloth);
     Disconnect(m_cloth["inMesh"]);
-    expectError(m_cloth, "Unable to export deformer \"bend\": it deforms no geometry");
+    expectError(m_cloth, "Unable to export \"bend\": it deforms no geometry");
 
     Node& wrap = AddNode("wrap", "drape");
     FailCall("MPlug::getValue", {.node = "drape", .after = 2});
-    expectError(wrap, "Unable to export deformer \"drape\": one of its settings cannot be read");
+    expectError(wrap, "Unable to export \"drape\": one of its settings cannot be read");
 }
 
 TEST_F(DeformerExport, AFailedQueryStopsTheExportWithAnError)
@@ -388,12 +381,7 @@ TEST_F(DeformerExport, AFailedQueryStopsTheExportWithAnError)
          {"MFnSkinCluster::getWeights", "MFnGeometryFilter::getPathAtIndex", "MFnBlendShapeDeformer::weight",
           "MFnGeometryFilter::deformerSet", "MFnWeightGeometryFilter::getWeights", "MFnWireDeformer::rotation",
           "MFnWireDeformer::wire", "MFnGeometryFilter::getOutputGeometry"})
-    {
-        const std::size_t shown = Errors().size();
-        FailCall(call);
-        EXPECT_FALSE(TryExport("-anim=0")) << call;
-        EXPECT_GT(Errors().size(), shown) << call;
-    }
+        ExpectRefusal(call);
 }
 
 } // namespace

@@ -144,13 +144,10 @@ TEST_F(Dynamics, AnUnreadableNodeOrAnEmitterWithoutParticlesStopsTheExport)
     AddField("airField", "wind", m_particles);
     for (const auto& [call, node] : {std::pair("MFnAirField::speed", "wind"), {"MFnDagNode::boundingBox", "cloud"}})
     {
-        ClearMessages();
-        FailCall(call, {node});
-        EXPECT_FALSE(TryExport("-anim=0")) << call;
+        ExpectRefusal(call, {node});
         EXPECT_THAT(Errors(), SizeIs(1)) << call;
     }
 
-    StopFailing();
     ClearMessages();
     AddNode("pointEmitter", "barren");
     EXPECT_FALSE(TryExport("-anim=0"));

@@ -311,20 +311,14 @@ TEST_F(MeshExport, AMeshWithoutGeometryIsReportedAndLeftOut)
 TEST_F(MeshExport, AFailedQueryStopsTheExportWithAnError)
 {
     AddPaintedFold();
-    const auto expectFailure = [&](const char* call, const std::string& options) {
-        const std::size_t shown = Errors().size();
-        FailCall(call);
-        EXPECT_FALSE(TryExport(kAllVertexData + options)) << call << ' ' << options;
-        EXPECT_GT(Errors().size(), shown) << call << ' ' << options;
-    };
     for (const char* call : {"MFnMesh::getVertices", "MFnMesh::getUVSetNames", "MFnMesh::getUVs", "MFnMesh::getNormals",
                              "MFnMesh::getNormalIds", "MFnMesh::numColorSets", "MFnMesh::getColors",
                              "MItMeshPolygon::next", "MItGeometry", "MItDependencyGraph"})
     {
-        expectFailure(call, "");
-        expectFailure(call, kLegacy);
+        ExpectRefusal(call, {}, kAllVertexData);
+        ExpectRefusal(call, {}, kAllVertexData + kLegacy);
     }
-    expectFailure("MFnMesh::getFaceVertexTangents", "");
+    ExpectRefusal("MFnMesh::getFaceVertexTangents", {}, kAllVertexData);
 
     FailCall("MFnMesh::getAssignedUVs");
     EXPECT_THAT(Export(kAllVertexData), HasSubstr("INDEX_SET \"map1\"\n\t{\n\t\t-1 -1 -1 -1\n\t\t-1 -1 -1\n\t}"));

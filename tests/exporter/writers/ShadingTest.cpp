@@ -42,16 +42,6 @@ protected:
         return Texture(name, PathOf(name + ".png"));
     }
 
-    /// Exports, and expects the library to load that with no complaint but about its version.
-    ZModel& ExportAndLoad(const std::string& options = "")
-    {
-        Export("-anim=0;" + options);
-        ZModel& model = Load();
-        EXPECT_THAT(Log(), Each(StartsWith("File is from an older zvk version"))) << options;
-        EXPECT_THAT(Errors(), IsEmpty()) << options;
-        return model;
-    }
-
     /// As the file has it.
     static std::string Id(const std::string& chunk) { return Field(chunk, "id"); }
 
@@ -70,16 +60,6 @@ protected:
             at = next;
         }
         return body;
-    }
-
-    void ExpectFailure(const std::string& call, const FailureScope& scope, const Matcher<std::string>& lastError)
-    {
-        const std::size_t shownBefore = Errors().size();
-        FailCall(call, scope);
-        EXPECT_FALSE(TryExport("-anim=0")) << call;
-        StopFailing();
-        ASSERT_GT(Errors().size(), shownBefore) << call;
-        EXPECT_THAT(Errors().back(), lastError) << call;
     }
 };
 
@@ -404,17 +384,22 @@ TEST_F(Shading, WhatMayaRefusesIsShownAndStopsTheExport)
     AddMembers(AddNode("renderLayer", "beauty"), {&GetNode("haze")});
 
     const std::string refusal = MStatus(MS::kFailure).errorString().asChar();
-    ExpectFailure("MPlug::getValue", {"wood"}, StartsWith("Unable to write texture file "));
-    ExpectFailure("MPlug::getValue", {"planks"}, "Unable to write texture placements");
+    EXPECT_THAT(ExpectRefusal("MPlug::getValue", {"wood"}), StartsWith("Unable to write texture file "));
+    EXPECT_THAT(ExpectRefusal("MPlug::getValue", {"planks"}), "Unable to write texture placements");
     for (const char* call : {"MFnBlinnShader", "MFnBlinnShader::specularRollOff", "MFnLight::shadowColor",
                              "MFnLight::lightSpecular", "MFnVolumeLight::penumbraRamp", "MRampAttribute::getEntries"})
-        ExpectFailure(call, {}, refusal);
-    ExpectFailure("MPlug::connectedTo", {"shiny"}, refusal);
-    ExpectFailure("MPlug::connectedTo", {"beauty"}, refusal);
+        EXPECT_THAT(ExpectRefusal(call, {}), refusal);
+    EXPECT_THAT(ExpectRefusal("MPlug::connectedTo", {"shiny"}), refusal);
+    EXPECT_THAT(ExpectRefusal("MPlug::connectedTo", {"beauty"}), refusal);
 
-    FailCall("MFnDependencyNode::getConnections", {"beauty"});
+    // No reader would take the chunk without the line.
+    AddShape("renderBox", "crate");
+    EXPECT_EQ(ExpectRefusal("MPlug::getValue", {"crateShape"}),
+              "Unable to export \"crateShape\": one of its settings cannot be read");
+
+    AddNode("renderLayer", "bare");
     Export();
-    EXPECT_THAT(Warnings(), ElementsAre("Unable to get any connections to beauty\n"));
+    EXPECT_THAT(Warnings(), ElementsAre("Unable to get any connections to bare\n"));
 }
 
 TEST_F(Lighting, EachKindOfLightAddsItsLines)

@@ -20,15 +20,6 @@ const std::string kUndeformed = "\tdeformer_queue 0\n\tintermediate_object 0\n";
 class ShapeExport : public ExportFixture
 {
 protected:
-    /// Exports, and expects the library to read the file with no complaint but about its version.
-    ZModel& ExportAndLoad(const std::string& options = "")
-    {
-        Export(options);
-        ZModel& model = Load();
-        EXPECT_THAT(Log(), Each(HasSubstr("older zvk version")));
-        return model;
-    }
-
     static Points AlongX(int count)
     {
         Points points;
@@ -214,6 +205,11 @@ TEST_F(ShapeExport, ParticleShapeAndItsFields)
                   "\tparticle_type POINT\n\tmaterial 0\n}\n");
     ExportAndLoad(kVersion3);
     EXPECT_EQ(Chunk("PARTICLE", "sparksShape"), opening + fields + "}\n");
+
+    FailCall("MPlug::getValue", {"sparksShape"});
+    ExportAndLoad();
+    EXPECT_THAT(Chunk("PARTICLE", "sparksShape"),
+                HasSubstr("\tdepth_sort 0\n\tlifespan_type LIVE_FOREVER\n\tlifespan 1\n\tlifespan_random 0\n"));
 }
 
 TEST_F(ShapeExport, ParticleModesChooseWordsAndMaterial)
@@ -253,12 +249,7 @@ TEST_F(ShapeExport, AFailedQueryStopsTheExportWithAnError)
          {"MFnNurbsCurve::form", "MFnNurbsCurve::getCVs", "MFnNurbsSurface::formInV", "MFnNurbsSurface::getCVs",
           "MFnNurbsSurface::numBoundaries", "MFnNurbsSurface::edge", "MFnLattice::getDivisions",
           "MFnLatticeDeformer::baseLattice", "MFnCamera::farClippingPlane", "MItGeometry"})
-    {
-        const std::size_t shown = Errors().size();
-        FailCall(call);
-        EXPECT_FALSE(TryExport()) << call;
-        EXPECT_GT(Errors().size(), shown) << call;
-    }
+        ExpectRefusal(call);
 }
 
 } // namespace
