@@ -53,7 +53,17 @@ public:
             m_record.boolSeries.try_emplace(m_name, BoolSeries{m_name, m_plug, {}});
     }
 
-    void AddFloatSeries() { m_record.floatSeries.try_emplace(m_name, FloatSeries{m_name, m_plug, {}}); }
+    /// Of an array, such as the dropoffs of a wrap's drivers, the first element that is connected counts.
+    void AddFloatSeries()
+    {
+        if (!m_plug.isNull() && m_plug.isArray())
+        {
+            const std::vector<MPlug> connected = ConnectedElements(m_plug);
+            m_plug = connected.empty() ? m_plug.elementByLogicalIndex(0) : connected.front();
+        }
+        m_record.floatSeries.try_emplace(m_name, FloatSeries{m_name, m_plug, {}});
+    }
+
     void AddColourSeries() { AddComponentSeries(m_record.colourSeries, {"r", "g", "b"}); }
     void AddVectorSeries() { AddComponentSeries(m_record.vectorSeries, {"x", "y", "z"}); }
     void AddRotationSeries() { AddComponentSeries(m_record.rotationSeries, {"x", "y", "z"}); }

@@ -102,8 +102,7 @@ bool WriteSkinWeights(ExportStream& out, MFnSkinCluster& skin, const MDagPath& s
     return true;
 }
 
-bool WriteSkinChunk(ExportStream& out, MFnSkinCluster& skin, const MDagPath& shape,
-                    const MDagPathArray& influences)
+bool WriteSkinChunk(ExportStream& out, MFnSkinCluster& skin, const MDagPath& shape, const MDagPathArray& influences)
 {
     const u32 affected = IdForNode(shape.node());
     if (affected == 0)

@@ -192,7 +192,8 @@ bool WriteEmitterVersion4Lines(ExportStream& out, const MFnDependencyNode& emitt
     WriteLine(out, "emitter_object", links.objectId);
     WriteLine(out, "emitter_transform", links.transformId);
     if (!WriteWordLine(out, "volume_shape", emitter, "volumeShape", kEmitterVolumes) ||
-        !WriteSettings(out, emitter.object(), kVolumeLines) || !WriteSettings(out, emitter.object(), kEmissionSpeedLines))
+        !WriteSettings(out, emitter.object(), kVolumeLines) ||
+        !WriteSettings(out, emitter.object(), kEmissionSpeedLines))
         return false;
     for (const auto& [key, value] : kFixedEmitterLines)
         WriteFloatLine(out, key, value);

@@ -71,27 +71,18 @@ bool ReadPole(IkChainRecord& record)
     return Check(status);
 }
 
-template <class Value, class FunctionSet, class Getter>
-bool ReadSetting(Value& value, FunctionSet& functionSet, Getter getter)
-{
-    MStatus status;
-    value = static_cast<Value>((functionSet.*getter)(&status));
-    return Check(status);
-}
-
 bool ReadSettings(IkChainRecord& record, MFnIkHandle& handle)
 {
     MObject solverNode;
-    if (!ReadSetting(solverNode, handle, &MFnIkHandle::solver))
+    if (!Ask(handle, &MFnIkHandle::solver, solverNode))
         return false;
     MStatus status;
     MFnIkSolver solver(solverNode, &status);
-    return Check(status) && ReadSetting(record.maxIterations, solver, &MFnIkSolver::maxIterations) &&
-           ReadSetting(record.tolerance, solver, &MFnIkSolver::tolerance) &&
-           ReadSetting(record.priority, handle, &MFnIkHandle::priority) &&
-           ReadSetting(record.weight, handle, &MFnIkHandle::weight) &&
-           ReadSetting(record.poweight, handle, &MFnIkHandle::poWeight) &&
-           ReadSetting(record.stickiness, handle, &MFnIkHandle::stickiness);
+    return Check(status) && Ask(solver, &MFnIkSolver::maxIterations, record.maxIterations) &&
+           Ask(solver, &MFnIkSolver::tolerance, record.tolerance) &&
+           Ask(handle, &MFnIkHandle::priority, record.priority) && Ask(handle, &MFnIkHandle::weight, record.weight) &&
+           Ask(handle, &MFnIkHandle::poWeight, record.poweight) &&
+           Ask(handle, &MFnIkHandle::stickiness, record.stickiness);
 }
 
 /// False, with nothing appended, when the end is not below the start. Climbing visits only the end's ancestors.

@@ -14,6 +14,5 @@ public:
     /// The nodes that feed the elements of "matrix"; fails when there is none.
     unsigned influenceObjects(MDagPathArray& paths, MStatus* status = nullptr) const;
     /// A row of `influenceCount` weights for each point. A component of points that are not bound gives the count 0.
-    MStatus getWeights(const MDagPath& path, const MObject& component, MFloatArray& weights,
-                       unsigned& influenceCount);
+    MStatus getWeights(const MDagPath& path, const MObject& component, MFloatArray& weights, unsigned& influenceCount);
 };

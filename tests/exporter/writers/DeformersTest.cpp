@@ -268,6 +268,13 @@ TEST_F(DeformerExport, WrapSculptAndJiggleNameTheShapeAtTheEndOfTheirChain)
                              "\tinfluence_type 2\n\tnurbs_samples 10\n\tdriver_geometry <formShape>\n");
 }
 
+TEST_F(DeformerExport, TheDropoffOfAWrapsDriverIsAnimated)
+{
+    Animate(AddWrap("drape", m_cloth, &AddGrid("form"))["dropoff[0]"], {{1, 7.125}, {24, 2}});
+    ExportAndLoad("-zvk_new_anims=1");
+    EXPECT_THAT(Chunk("ANIMATION_TAKE", "\"untitled\""), HasSubstr("7.125"));
+}
+
 TEST_F(DeformerExport, WrapAndSculptWithoutConnectionsWriteIdZero)
 {
     Select({AddNode("wrap", "drape"), AddNode("sculpt", "bulge"), AddNode("objectSet", "none")});
