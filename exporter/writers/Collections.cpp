@@ -36,11 +36,7 @@ bool OpenCollection(ExportStream& out, const MObject& node, std::string_view key
 
 bool WriteLayer(ExportStream& out, const MObject& layer, std::string_view keyword, const std::vector<u32>& ids)
 {
-    if (ids.empty())
-        return true;
-    // The export of a selection has not met the layer before.
-    GetExportContext()->AcquireId(NodeName(layer));
-    return OpenCollection(out, layer, keyword, ids) && WriteNodeFooter(out, layer);
+    return ids.empty() || (OpenCollection(out, layer, keyword, ids) && WriteNodeFooter(out, layer));
 }
 
 bool WriteDisplayLayer(ExportStream& out, const MObject& layer)

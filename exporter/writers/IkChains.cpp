@@ -122,7 +122,8 @@ bool WriteIkChain(ExportStream& out, const IkChainRecord& record)
     const std::string name = IkChainName(record.handle);
     out << "IK_CHAIN " << name << "\n{\n";
     IndentIn(out);
-    WriteLine(out, "id", IdForName(name));
+    // The export of a selection has not met the chain before.
+    WriteLine(out, "id", GetExportContext()->AcquireId(name));
     WriteLine(out, "handle", IdForNode(record.handle));
     WriteIntLine(out, "priority", static_cast<i32>(record.priority));
     WriteLine(out, "max_iterations", record.maxIterations);

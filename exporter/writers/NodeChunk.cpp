@@ -25,14 +25,18 @@ void EraseAll(std::string& text, const std::string& part)
         text.erase(at, part.size());
 }
 
-u32 GetChunkId(const MObject& node)
+/// A node that collection has not met gets its id here: the library cannot save a node without one as text.
+u32 AcquireChunkId(const MObject& node)
 {
     for (const auto key : {FullPathName, PartialPathName, NodeName})
     {
         if (const u32 id = IdForName(key(node)))
             return id;
     }
-    return 0;
+    const auto key = node.hasFn(MFn::kTransform) ? FullPathName
+                     : node.hasFn(MFn::kDagNode) ? PartialPathName
+                                                 : NodeName;
+    return GetExportContext()->AcquireId(key(node));
 }
 
 const NodeTypeDef* FindNodeTypeDef(const MObject& node)
@@ -90,7 +94,7 @@ bool WriteNodeHeader(ExportStream& out, const MObject& node, std::string_view ke
     IndentIn(out);
     if (!Check(status))
         return false;
-    WriteLine(out, "id", GetChunkId(node));
+    WriteLine(out, "id", AcquireChunkId(node));
     GetExportContext()->NoteChunk(node, keyword);
     return true;
 }

@@ -19,6 +19,8 @@ void AddDynamics();
 void AddShading();
 /// Every kind of light and volume primitive.
 void AddLights();
+/// A prop in the namespace "hero", as a referenced file brings it, with dynamic attributes of many types.
+void AddReference();
 /// A set, a display layer and a render layer.
 void AddCollections();
 

@@ -18,6 +18,7 @@ void BuildSampleScene()
     sample::AddDynamics();
     sample::AddShading();
     sample::AddLights();
+    sample::AddReference();
     sample::AddCollections();
 }
 

@@ -125,7 +125,7 @@ TEST_F(Animation, ACycleListsSamplesThenCurvesThenCustomNodes)
                                "\t\t\t\ttime 1 value 0 in 5 out 5\n"
                                "\t\t\t\ttime 3 value 5 in 5 out 5\n"
                                "\t\t}\n\t}\n";
-    const std::string end = "\tCUE cue\n\t{\n\t\tid 0\n\t}\n}\n";
+    const std::string end = "\tCUE cue\n\t{\n\t\tid 2\n\t}\n}\n";
 
     Export(kCycle + "-zvk_version=3");
     EXPECT_EQ(CycleText(), samples + end);

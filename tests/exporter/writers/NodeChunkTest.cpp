@@ -50,13 +50,13 @@ protected:
 
 } // namespace
 
-TEST_F(NodeChunks, OpenWithTheShortestNameAndTheRegisteredId)
+TEST_F(NodeChunks, OpenWithTheShortestNameAndTheRegisteredOrANewId)
 {
     Node& arm = AddTransform("hero:arm", &AddTransform("hero:left"));
     Node& other = AddTransform("hero:arm", &AddTransform("hero:right"));
     context.AddNodeToContext(arm);
 
-    EXPECT_EQ(Chunk(other, "BONE"), "BONE hero:right|hero:arm\n{\n\tid 0\n}\n");
+    EXPECT_EQ(Chunk(other, "BONE"), "BONE hero:right|hero:arm\n{\n\tid 2\n}\n");
     options.stripNamespaces = true;
     EXPECT_EQ(Chunk(arm, "BONE"), "BONE left|arm\n{\n\tid 1\n}\n");
 
