@@ -11,6 +11,7 @@
 #include "session/Version.h"
 
 #include <maya/MFnPlugin.h>
+#include <maya/MObject.h>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -44,9 +45,13 @@ MStatus Register(MObject& object)
         if (const MStatus status = plugin.registerCommand(command.name, command.create, command.createSyntax); !status)
             return Reported(status, command.name);
     }
-    return Reported(plugin.registerFileTranslator(kTranslatorName, "none",
-                                                  Create<MPxFileTranslator, MayaFileTranslator>, "MayaFileExportScript",
-                                                  kDefaultOptionString, false),
+    // Maya 2008 takes these three as `char*`.
+    static std::string pixmap = "none";
+    static std::string optionsScript = "MayaFileExportScript";
+    static std::string defaultOptions = kDefaultOptionString;
+    return Reported(plugin.registerFileTranslator(kTranslatorName, pixmap.data(),
+                                                  Create<MPxFileTranslator, MayaFileTranslator>, optionsScript.data(),
+                                                  defaultOptions.data(), false),
                     "ZVK::MayaFileTranslator::registerFileTranslator");
 }
 

@@ -2,6 +2,7 @@
 
 #include <maya/MFileObject.h>
 #include <maya/MPxFileTranslator.h>
+#include <maya/MString.h>
 
 namespace ZVK
 {

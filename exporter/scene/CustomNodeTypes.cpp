@@ -178,7 +178,7 @@ CustomNodeTypes& CurrentTypes()
     return *Current<CustomNodeTypes>::Get();
 }
 
-bool Matches(const NodeTypeDef& def, std::string_view type, const MObject&)
+bool MatchesType(const NodeTypeDef& def, std::string_view type, const MObject& /*node*/)
 {
     return def.type == type;
 }
@@ -188,7 +188,7 @@ bool FindPlugByName(const AttrDef& attribute, const MObject& node)
     return !FindPlug(node, attribute.name.c_str()).isNull();
 }
 
-bool Matches(const InheritedNodeDef& def, std::string_view type, const MObject& node)
+bool MatchesInheritedNode(const NodeTypeDef& def, std::string_view type, const MObject& node)
 {
     return def.type == type && std::ranges::all_of(def.attributes, [&](const AttrDef& attribute) {
                return FindPlugByName(attribute, node);
@@ -196,7 +196,8 @@ bool Matches(const InheritedNodeDef& def, std::string_view type, const MObject& 
 }
 
 template <class Def>
-const Def* FindFirst(const std::deque<Def>& (CustomNodeTypes::*registry)() const, const MObject& node)
+const Def* FindFirst(const std::deque<Def>& (CustomNodeTypes::*registry)() const, const MObject& node,
+                     decltype(&MatchesType) matches = MatchesType)
 {
     const CustomNodeTypes* types = GetCustomNodeTypes();
     if (!types || (types->*registry)().empty())
@@ -205,7 +206,7 @@ const Def* FindFirst(const std::deque<Def>& (CustomNodeTypes::*registry)() const
     const MString typeName = MFnDependencyNode(node).typeName();
     for (const Def& def : (types->*registry)())
     {
-        if (Matches(def, node.apiTypeStr(), node) || Matches(def, typeName.asChar(), node))
+        if (matches(def, node.apiTypeStr(), node) || matches(def, typeName.asChar(), node))
             return &def;
     }
     return nullptr;
@@ -295,7 +296,7 @@ const ExtendedNodeDef* FindExtendedNodeDef(const MObject& node)
 
 const InheritedNodeDef* FindInheritedNodeDef(const MObject& node)
 {
-    return FindFirst(&CustomNodeTypes::GetInheritedNodeDefs, node);
+    return FindFirst(&CustomNodeTypes::GetInheritedNodeDefs, node, MatchesInheritedNode);
 }
 
 const NewNodeDef* FindNewNodeDef(const MObject& node)

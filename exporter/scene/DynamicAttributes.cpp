@@ -75,19 +75,14 @@ AttrType TypeOfCompound(const MObject& attribute)
     return IsTuple(compound.numChildren()) ? TypeOfTuple(compound.numChildren(), compound.child(0)) : AttrType::kNone;
 }
 
-/// For an attribute whose data type says nothing, such as the "double3" of `addAttr`.
+/// For an attribute whose data type says nothing.
 AttrType TypeFromStructure(const MObject& node, const MObject& attribute)
 {
     if (!MFnAttribute(attribute).parent().isNull())
         return AttrType::kNone;
 
     const MPlug plug(node, attribute);
-    if (IsTuple(plug.numChildren()))
-        return TypeOfTuple(plug.numChildren(), plug.child(0).attribute());
-    if (!attribute.hasFn(MFn::kNumericAttribute))
-        return AttrType::kNone;
-    const AttrType type = TypeOfNumeric(attribute);
-    return type != AttrType::kNone ? type : AttrType::kMessage;
+    return IsTuple(plug.numChildren()) ? TypeOfTuple(plug.numChildren(), plug.child(0).attribute()) : AttrType::kNone;
 }
 
 AttrType TypeOfTyped(const MObject& node, const MObject& attribute)
@@ -117,11 +112,12 @@ AttrType TypeOf(const MObject& node, const MObject& attribute)
 {
     if (MFnAttribute(attribute).isUsedAsColor())
         return AttrType::kColour;
+    // A "double3" or a "long2" is numeric too, although each has an API type of its own.
+    if (attribute.hasFn(MFn::kNumericAttribute))
+        return TypeOfNumeric(attribute);
 
     switch (attribute.apiType())
     {
-    case MFn::kNumericAttribute:
-        return TypeOfNumeric(attribute);
     case MFn::kDoubleAngleAttribute:
     case MFn::kFloatAngleAttribute:
     case MFn::kDoubleLinearAttribute:

@@ -216,7 +216,9 @@ ExportOptions::ExportOptions(std::string_view text)
 
 ExportOptions ExportOptions::FromOptionVar()
 {
-    return ExportOptions(MGlobal::optionVarStringValue("ZVK ExportOptions").asChar());
+    MString text;
+    MGlobal::getOptionVarValue("ZVK ExportOptions", text);
+    return ExportOptions(text.asChar());
 }
 
 void ExportOptions::SetDefaults()

@@ -8,6 +8,7 @@
 #include <maya/MDagPath.h>
 #include <maya/MFnIkJoint.h>
 #include <maya/MPoint.h>
+#include <maya/MTransformationMatrix.h>
 
 namespace ZVK
 {

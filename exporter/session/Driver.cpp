@@ -38,17 +38,12 @@ std::string ApplicationName()
     return "maya" + ToString(version);
 }
 
-/// Collection does not look up the definition of every node that is written, least of all for a selection, and a reader
-/// drops a chunk whose keyword is not declared.
+/// A reader drops a chunk whose keyword is not declared, and two stages write nodes whose definition collection may not
+/// have looked up.
 std::set<const NewNodeDef*> DefinitionsToDeclare(const ExportContext& context)
 {
     const std::pair<NodeBase, std::vector<MObject>> candidates[] = {
-        {NodeBase::kShader, context.CollectCustomNodes()},
-        {NodeBase::kMaterial, context.CollectMaterials()},
         {NodeBase::kShape, context.CollectTextures()},
-        {NodeBase::kShape, context.CollectGeometry()},
-        {NodeBase::kTransform, context.CollectTransforms()},
-        {NodeBase::kDeformer, context.CollectDeformers()},
         {NodeBase::kNone, SceneNodes()},
     };
     std::set<const NewNodeDef*> definitions = context.GetUsedNewNodeDefs();

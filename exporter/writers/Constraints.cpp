@@ -10,6 +10,7 @@
 
 #include <maya/MFnDagNode.h>
 #include <maya/MFnMatrixData.h>
+#include <maya/MMatrix.h>
 
 #include <algorithm>
 

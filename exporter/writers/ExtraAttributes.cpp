@@ -7,6 +7,7 @@
 #include "support/Graph.h"
 #include "support/Messages.h"
 
+#include <maya/MDoubleArray.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnDoubleArrayData.h>
 #include <maya/MFnIntArrayData.h>
@@ -15,8 +16,12 @@
 #include <maya/MFnStringArrayData.h>
 #include <maya/MFnTypedAttribute.h>
 #include <maya/MFnVectorArrayData.h>
+#include <maya/MIntArray.h>
 #include <maya/MMatrix.h>
+#include <maya/MPoint.h>
+#include <maya/MPointArray.h>
 #include <maya/MStringArray.h>
+#include <maya/MVectorArray.h>
 
 #include <optional>
 

@@ -10,6 +10,8 @@
 
 #include <maya/MBoundingBox.h>
 #include <maya/MFnTransform.h>
+#include <maya/MPoint.h>
+#include <maya/MTransformationMatrix.h>
 
 #include <algorithm>
 

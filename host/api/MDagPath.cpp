@@ -6,14 +6,6 @@
 
 using namespace host;
 
-MStatus MDagPath::getAPathTo(const MObject& node, MDagPath& path)
-{
-    MStatus status;
-    if (Begin("MDagPath::getAPathTo", node, &status, node.hasFn(MFn::kDagNode)))
-        path = NodeOf(node)->Path();
-    return status;
-}
-
 bool MDagPath::isValid(MStatus* status) const
 {
     Report(status, MS::kSuccess);

@@ -154,11 +154,6 @@ MPlug MPlug::connectionByPhysicalIndex(unsigned index, MStatus* status) const
     return MPlug(m_plug->ConnectedElements()[index]);
 }
 
-bool MPlug::isConnected(MStatus* status) const
-{
-    return BeginOnPlug("MPlug::isConnected", m_node, status) && m_plug->IsConnected();
-}
-
 bool MPlug::connectedTo(MPlugArray& plugs, bool asDst, bool asSrc, MStatus* status) const
 {
     plugs.clear();
@@ -173,11 +168,6 @@ bool MPlug::connectedTo(MPlugArray& plugs, bool asDst, bool asSrc, MStatus* stat
 }
 
 MStatus MPlug::getValue(bool& value, MDGContext&) const
-{
-    return ReadNumber(m_node, m_plug, value);
-}
-
-MStatus MPlug::getValue(short& value, MDGContext&) const
 {
     return ReadNumber(m_node, m_plug, value);
 }
@@ -213,7 +203,7 @@ MStatus MPlug::getValue(MObject& value, MDGContext&) const
                      m_plug && !m_plug->IsArray() && !m_plug->GetAttribute().IsNumber()))
         return status;
 
-    switch (m_plug->GetAttribute().Kind())
+    switch (m_plug->GetAttribute().def.kind)
     {
     case MFn::kNumericAttribute:
         value = NumbersOf(*m_plug);

@@ -112,15 +112,6 @@ MPlug MFnDependencyNode::findPlug(const MString& name, MStatus* status) const
     });
 }
 
-MPlug MFnDependencyNode::findPlug(const MObject& attribute, MStatus* status) const
-{
-    return Query("MFnDependencyNode::findPlug", *this, status, [&](Node& node) {
-        MPlug plug(node, attribute);
-        Require(status, !plug.isNull());
-        return plug;
-    });
-}
-
 MStatus MFnDependencyNode::getConnections(MPlugArray& plugs) const
 {
     plugs.clear();
@@ -154,11 +145,6 @@ MStatus MFnDagNode::getPath(MDagPath& path) const
 MString MFnDagNode::fullPathName(MStatus* status) const
 {
     return Query("MFnDagNode::fullPathName", *this, status, [&](Node&) { return Path().fullPathName(status); });
-}
-
-MString MFnDagNode::partialPathName(MStatus* status) const
-{
-    return Query("MFnDagNode::partialPathName", *this, status, [&](Node&) { return Path().partialPathName(status); });
 }
 
 unsigned MFnDagNode::parentCount(MStatus* status) const

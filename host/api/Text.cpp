@@ -1,21 +1,10 @@
 #include <maya/MGlobal.h>
 
-#include <array>
-#include <charconv>
 #include <ostream>
 
 MString& MString::operator+=(const MString& other)
 {
     m_text += other.m_text;
-    return *this;
-}
-
-MString& MString::operator+=(double number)
-{
-    constexpr int kDigits = 10;
-    std::array<char, 32> text = {};
-    char* end = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::general, kDigits).ptr;
-    m_text.append(text.data(), end);
     return *this;
 }
 

@@ -192,6 +192,22 @@ AttributeDef Compound(const char* name, const char* shortName, std::vector<Attri
 
 } // namespace attr
 
+MFn::Type Attribute::Kind() const
+{
+    constexpr std::pair<MFnNumericData::Type, MFn::Type> kTupleKinds[] = {
+        {MFnNumericData::k2Short, MFn::kAttribute2Short},   {MFnNumericData::k3Short, MFn::kAttribute3Short},
+        {MFnNumericData::k2Int, MFn::kAttribute2Int},       {MFnNumericData::k3Int, MFn::kAttribute3Int},
+        {MFnNumericData::k2Float, MFn::kAttribute2Float},   {MFnNumericData::k3Float, MFn::kAttribute3Float},
+        {MFnNumericData::k2Double, MFn::kAttribute2Double}, {MFnNumericData::k3Double, MFn::kAttribute3Double},
+    };
+    for (const auto& [numericType, kind] : kTupleKinds)
+    {
+        if (numericType == def.numericType)
+            return kind;
+    }
+    return def.kind;
+}
+
 bool Attribute::IsNumber() const
 {
     return children.empty() && def.kind >= MFn::kNumericAttribute && def.kind <= MFn::kUnitAttribute;

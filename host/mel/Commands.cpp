@@ -134,7 +134,11 @@ Value OptionVar(const Arguments& arguments)
     const MArgDatabase database = ParseArguments(
         arguments, {{"-q", "-query", MSyntax::kString}, {"-sv", "-stringValue", MSyntax::kString, MSyntax::kString}});
     if (database.isQuery())
-        return std::string(MGlobal::optionVarStringValue(FlagArgument<MString>(database, "-q")).asChar());
+    {
+        MString value;
+        MGlobal::getOptionVarValue(FlagArgument<MString>(database, "-q"), value);
+        return std::string(value.asChar());
+    }
     const std::string value = FlagText(database, "-sv", 1);
     CurrentScene().settings.optionVars[FlagText(database, "-sv")] = value;
     return {};

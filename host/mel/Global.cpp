@@ -55,20 +55,11 @@ MStatus MGlobal::executeCommand(const MString& command, MString& result, bool di
     });
 }
 
-MStatus MGlobal::executeCommand(const MString& command, MStringArray& result, bool displayEnabled, bool /*undoEnabled*/)
-{
-    return Execute(command, displayEnabled, [&](const mel::Value& value) {
-        result.clear();
-        for (const mel::Value& element : value.Elements())
-            result.append(ToMString(element.ToString()));
-    });
-}
-
-MString MGlobal::optionVarStringValue(const MString& name, bool* exists)
+bool MGlobal::getOptionVarValue(const MString& name, MString& value)
 {
     const auto& optionVars = CurrentScene().settings.optionVars;
     const auto found = optionVars.find(name.asChar());
-    if (exists)
-        *exists = found != optionVars.end();
-    return found == optionVars.end() ? MString() : ToMString(found->second);
+    if (found != optionVars.end())
+        value = ToMString(found->second);
+    return found != optionVars.end();
 }

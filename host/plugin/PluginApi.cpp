@@ -85,9 +85,8 @@ MStatus MFnPlugin::deregisterCommand(const MString& name)
     return MS::kSuccess;
 }
 
-MStatus MFnPlugin::registerFileTranslator(const MString& name, const char* /*pixmapName*/, MCreatorFunction creator,
-                                          const char* optionsScriptName, const char* defaultOptions,
-                                          bool /*requiresFullMel*/)
+MStatus MFnPlugin::registerFileTranslator(const MString& name, char* /*pixmapName*/, MCreatorFunction creator,
+                                          char* optionsScriptName, char* defaultOptions, bool /*requiresFullMel*/)
 {
     if (Fails("MFnPlugin::registerFileTranslator") || !m_registrations ||
         std::ranges::count(m_registrations->translators, name.asChar(), &Translator::name) != 0)

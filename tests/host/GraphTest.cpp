@@ -144,6 +144,7 @@ TEST_F(Graph, ValuesFlowAlongConnectionsAndSurviveACycle)
     MPlugArray own;
     EXPECT_TRUE(MFnDependencyNode(b).getConnections(own));
     EXPECT_THAT(Names(own), ElementsAre("b.scale", "b.scaleY"));
+    EXPECT_FALSE(MFnDependencyNode(AddTransform("alone")).getConnections(own));
 
     Connect(c["translate"], a["translate"]);
     EXPECT_EQ(a.Number("translateZ"), 3.0);

@@ -75,8 +75,9 @@ AttributeDef Compound(const char* name, const char* shortName, std::vector<Attri
 class Attribute : public Object
 {
 public:
-    MFn::Type Kind() const override { return def.kind; }
-    bool Is(MFn::Type kind) const override { return kind == MFn::kAttribute || Object::Is(kind); }
+    /// A tuple is a numeric attribute, but has a kind of its own for each type of number.
+    MFn::Type Kind() const override;
+    bool Is(MFn::Type kind) const override { return kind == MFn::kAttribute || kind == def.kind || Object::Is(kind); }
 
     /// True when its plugs hold one number.
     bool IsNumber() const;

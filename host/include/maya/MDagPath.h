@@ -12,14 +12,10 @@ class MDagPath
 public:
     MDagPath() = default;
 
-    /// The path through each node's first parent.
-    static MStatus getAPathTo(const MObject& node, MDagPath& path);
-
     bool operator==(const MDagPath& other) const = default;
     bool isValid(MStatus* status = nullptr) const;
     MObject node(MStatus* status = nullptr) const;
     bool hasFn(MFn::Type kind, MStatus* status = nullptr) const { return node(status).hasFn(kind); }
-    MFn::Type apiType(MStatus* status = nullptr) const { return node(status).apiType(); }
 
     MStatus push(const MObject& child);
     /// Fails at the world.

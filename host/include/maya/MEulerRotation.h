@@ -28,7 +28,6 @@ public:
 
     MVector asVector() const { return {x, y, z}; }
     MQuaternion asQuaternion() const;
-    MMatrix asMatrix() const { return asQuaternion().asMatrix(); }
 
     double x = 0.0;
     double y = 0.0;

@@ -12,8 +12,6 @@ public:
     MFnBase& operator=(const MFnBase&) = delete;
     virtual ~MFnBase() = default;
 
-    /// The kind of the attached object.
-    MFn::Type type() const { return m_object.apiType(); }
     MObject object(MStatus* status = nullptr) const;
     /// An object of the wrong kind leaves nothing attached.
     MStatus setObject(const MObject& object);

@@ -18,7 +18,6 @@ public:
     /// The path that was attached, or else the node's first.
     MStatus getPath(MDagPath& path) const;
     MString fullPathName(MStatus* status = nullptr) const;
-    MString partialPathName(MStatus* status = nullptr) const;
 
     unsigned parentCount(MStatus* status = nullptr) const;
     MObject parent(unsigned index, MStatus* status = nullptr) const;

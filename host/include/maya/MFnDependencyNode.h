@@ -25,7 +25,6 @@ public:
     MObject attribute(unsigned index, MStatus* status = nullptr) const;
     MObject attribute(const MString& name, MStatus* status = nullptr) const;
     MPlug findPlug(const MString& name, MStatus* status = nullptr) const;
-    MPlug findPlug(const MObject& attribute, MStatus* status = nullptr) const;
 
     /// The node's own connected plugs, in the order of their first connection. Fails when there is none.
     MStatus getConnections(MPlugArray& plugs) const;

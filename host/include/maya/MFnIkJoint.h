@@ -8,7 +8,6 @@ class MFnIkJoint : public MFnTransform
 public:
     MFnIkJoint() { Serve("MFnIkJoint", MFn::kJoint); }
     MFnIkJoint(const MObject& object, MStatus* status = nullptr) : MFnIkJoint() { Attach(object, status); }
-    MFnIkJoint(const MDagPath& path, MStatus* status = nullptr) : MFnIkJoint() { Attach(path, status); }
 
     MStatus getOrientation(MQuaternion& orientation) const;
     MStatus setOrientation(const MQuaternion& orientation);

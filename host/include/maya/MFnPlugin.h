@@ -24,8 +24,8 @@ public:
                             MCreateSyntaxFunction createSyntax = nullptr);
     MStatus deregisterCommand(const MString& name);
 
-    MStatus registerFileTranslator(const MString& name, const char* pixmapName, MCreatorFunction creator,
-                                   const char* optionsScriptName = nullptr, const char* defaultOptions = nullptr,
+    MStatus registerFileTranslator(const MString& name, char* pixmapName, MCreatorFunction creator,
+                                   char* optionsScriptName = nullptr, char* defaultOptions = nullptr,
                                    bool requiresFullMel = false);
     MStatus deregisterFileTranslator(const MString& name);
 

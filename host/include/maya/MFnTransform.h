@@ -38,7 +38,6 @@ public:
 
     MFnTransform() { Serve("MFnTransform", MFn::kTransform); }
     MFnTransform(const MObject& object, MStatus* status = nullptr) : MFnTransform() { Attach(object, status); }
-    MFnTransform(const MDagPath& path, MStatus* status = nullptr) : MFnTransform() { Attach(path, status); }
 
     MTransformationMatrix transformation(MStatus* status = nullptr) const;
     MVector translation(MSpace::Space space, MStatus* status = nullptr) const;

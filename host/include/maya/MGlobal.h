@@ -3,7 +3,6 @@
 #include <maya/MString.h>
 
 class MSelectionList;
-class MStringArray;
 
 /// Messages, the selection and MEL.
 class MGlobal
@@ -21,7 +20,6 @@ public:
                                   bool undoEnabled = false);
     static MStatus executeCommand(const MString& command, MString& result, bool displayEnabled = false,
                                   bool undoEnabled = false);
-    static MStatus executeCommand(const MString& command, MStringArray& result, bool displayEnabled = false,
-                                  bool undoEnabled = false);
-    static MString optionVarStringValue(const MString& name, bool* exists = nullptr);
+    /// False, with the value left as it is, when there is no such variable.
+    static bool getOptionVarValue(const MString& name, MString& value);
 };

@@ -9,7 +9,6 @@ public:
     MObjectHandle() = default;
     MObjectHandle(const MObject& object) : m_object(object) {}
 
-    MObject object() const { return m_object; }
     /// Equal for equal objects; different objects may share one.
     unsigned hashCode() const;
     bool operator==(const MObjectHandle& other) const = default;

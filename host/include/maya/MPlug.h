@@ -45,12 +45,10 @@ public:
     unsigned numConnectedElements(MStatus* status = nullptr) const;
     MPlug connectionByPhysicalIndex(unsigned index, MStatus* status = nullptr) const;
 
-    /// These two look at this very plug, not at its children or elements.
-    bool isConnected(MStatus* status = nullptr) const;
+    /// Looks at this very plug, not at its children or elements.
     bool connectedTo(MPlugArray& plugs, bool asDst, bool asSrc, MStatus* status = nullptr) const;
 
     MStatus getValue(bool& value, MDGContext& context = MDGContext::fsNormal) const;
-    MStatus getValue(short& value, MDGContext& context = MDGContext::fsNormal) const;
     MStatus getValue(int& value, MDGContext& context = MDGContext::fsNormal) const;
     MStatus getValue(float& value, MDGContext& context = MDGContext::fsNormal) const;
     MStatus getValue(double& value, MDGContext& context = MDGContext::fsNormal) const;

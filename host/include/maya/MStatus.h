@@ -27,7 +27,6 @@ public:
     bool operator==(MStatusCode code) const { return m_code == code; }
 
     bool error() const { return m_code != kSuccess; }
-    MStatusCode statusCode() const { return m_code; }
     MString errorString() const;
     /// Shows the error "<prefix>: <errorString>".
     void perror(const MString& prefix) const;

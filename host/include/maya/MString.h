@@ -15,14 +15,11 @@ public:
 
     const char* asChar() const { return m_text.c_str(); }
     unsigned length() const { return static_cast<unsigned>(m_text.size()); }
-    void clear() { m_text.clear(); }
 
     MString& operator+=(const MString& other);
     MString& operator+=(const char* other) { return *this += MString(other); }
-    MString& operator+=(double number);
     MString operator+(const MString& other) const { return MString(*this) += other; }
     MString operator+(const char* other) const { return MString(*this) += other; }
-    MString operator+(double number) const { return MString(*this) += number; }
     friend MString operator+(const char* left, const MString& right) { return MString(left) += right; }
 
     bool operator==(const MString& other) const { return m_text == other.m_text; }

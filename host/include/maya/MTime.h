@@ -59,7 +59,6 @@ public:
     MTime(double value, Unit unit = kFilm) : m_value(value), m_unit(unit) {}
 
     double value() const { return m_value; }
-    Unit unit() const { return m_unit; }
     double as(Unit unit) const;
     /// Keeps the moment, and so changes the value.
     MStatus setUnit(Unit unit);

@@ -139,7 +139,9 @@ TEST_F(NodeChunks, DynamicAttributesAreWrittenByTheirKind)
     node.Add(attr::Typed("weights", "", MFnData::kDoubleArray))
         .Set("weights", MakeData(MFn::kDoubleArrayData, weights));
     node.Add(attr::Typed("points", "", MFnData::kPointArray)).Set("points", MakeData(MFn::kPointArrayData, points));
-    node.Add(attr::Typed("unset", "", MFnData::kIntArray));
+    node.Add(attr::Typed("unset", "", MFnData::kIntArray)).Add(attr::Double3("aim", "", {1, 2, 3}));
+    node.Add(attr::Tuple("cell", "", {attr::Int("row", "", 4), attr::Int("column", "", 5)}))
+        .Add(attr::Time("cue", "", 12));
 
     EXPECT_EQ(Extras(node), "");
     options.dynamicAttrs = true;
@@ -153,7 +155,9 @@ TEST_F(NodeChunks, DynamicAttributesAreWrittenByTheirKind)
                                   "\t\twords vector<string> 1\n\t\t{\n\t\t\t\"a b\"\n\t\t}\n"
                                   "\t\tweights vector<float> 1\n\t\t{\n\t\t\t0.5\n\t\t}\n"
                                   "\t\tpoints vector<float3> 1\n\t\t{\n\t\t\t1 2 3\n\t\t}\n"
-                                  "\t\tunset vector<int> 0\n\t\t{\n\t\t}\n"));
+                                  "\t\tunset vector<int> 0\n\t\t{\n\t\t}\n"
+                                  "\t\taim float3 1 2 3\n\t\taimX float 1\n\t\taimY float 2\n\t\taimZ float 3\n"
+                                  "\t\tcell int2 4 5\n\t\trow int 4\n\t\tcolumn int 5\n\t\tcue float 12\n"));
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
