@@ -37,10 +37,13 @@ bool ZFieldIO::CheckCount(u64 count, u32 bytesEach, u32 tokensEach)
     return !m_failed;
 }
 
-void ZFieldIO::CheckImplied(u64 count)
+bool ZFieldIO::CheckSpeltOut(u64 numToWrite, u64 numHeld)
 {
-    if (IsBinary() && IsReading() && !m_failed)
-        m_failed = !ZVK::CheckCount(count, 1, m_file->GetEnd());
+    constexpr u64 kMostPerValueHeld = 256;
+    if (m_out && numToWrite > kMostPerValueHeld * (numHeld + 1))
+        Fail("A mesh promises " + NumberToString(numToWrite) + " values but holds " + NumberToString(numHeld) +
+             ", too few to save it as text");
+    return !m_failed;
 }
 
 bool ZFieldIO::TakeOptional(std::string_view keyword)

@@ -124,8 +124,9 @@ public:
     /// Holds a count that follows from earlier values against the bytes left, and fails a read for an impossible one.
     bool CheckCount(u64 count, u32 bytesEach, u32 tokensEach);
 
-    /// Holds values that a binary file promises, but need not hold, against its size: a text save spells them all out.
-    void CheckImplied(u64 count);
+    /// Text spells out values that a binary file may promise without holding them. Where those are out of all
+    /// proportion to the values held, this fails the text save, and answers false.
+    bool CheckSpeltOut(u64 numToWrite, u64 numHeld);
 
     /// Takes a lower-case keyword if it comes next in the text being read. Nothing is written for it.
     bool TakeOptional(std::string_view keyword);

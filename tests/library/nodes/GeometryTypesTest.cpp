@@ -233,11 +233,13 @@ TEST_F(GeometryTypes, BinaryCountsThatDisagreeStillMakeReadableText)
     EXPECT_EQ(boundary.curves[0].parametric.v, ZArray<float>{7});
 }
 
-TEST_F(GeometryTypes, ABinaryMeshCannotPromiseMoreUvIndicesThanItsFileHasBytes)
+TEST_F(GeometryTypes, ATextSaveDoesNotSpellOutUvIndicesWithoutBound)
 {
     // A hundred uv sets without coordinates, and a hundred polygons without corners.
     const Bytes mesh = Geometry().U32({0}).U16(100).U32({0}).Raw(std::string(400, 0)).U16(100).Raw(std::string(200, 0));
-    EXPECT_EQ(Load(BinaryFile(BinaryNode(28, "a", 1, mesh))), kReadWriteError);
+    ASSERT_EQ(Load(BinaryFile(BinaryNode(28, "a", 1, mesh))), kSuccess);
+    EXPECT_EQ(SaveText(), "");
+    EXPECT_THAT(errors.back(), testing::HasSubstr("promises 30000 values but holds 100"));
 }
 
 TEST_F(GeometryTypes, VertexColoursFollowTheirMesh)

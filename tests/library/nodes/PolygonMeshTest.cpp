@@ -59,7 +59,12 @@ TEST_F(PolygonMesh, AShortIndexSetIsFilledUpButNotWithoutBound)
     ASSERT_EQ(Load(MeshFile(Bytes().U32({1, 3, 1}).Text("a").U32({1, 8, 0}))), kSuccess);
     EXPECT_THAT(TextBody(Get(1)), HasSubstr("\t\t8 0 0 \n"));
 
-    EXPECT_EQ(Load(MeshFile(Bytes().U32({1, 2'000'000'000, 1}).Text("a").U32({1, 8, 0}))), kReadWriteError);
+    const std::string boastful = MeshFile(Bytes().U32({1, 2'000'000'000, 1}).Text("a").U32({1, 8, 0}));
+    ASSERT_EQ(Load(boastful), kSuccess);
+    EXPECT_EQ(SaveText(), "");
+    EXPECT_THAT(errors.back(), HasSubstr("promises 2000000000 values but holds 2"));
+    EXPECT_EQ(SaveBinary(), boastful);
+
     EXPECT_EQ(Load(MeshFile(Bytes().U32({0, 0, 1}).Text("v").U32({2, 3, 0}).Text("").U32({0}))), kReadWriteError);
     EXPECT_THAT(errors.back(), HasSubstr("does not hold the elements that it counts"));
 }

@@ -111,6 +111,17 @@ void ZMesh::TextFields(ZFieldIO& io)
     if (io.IsReading())
         m_uvSetNames = std::move(names);
 
+    u64 numCorners = 0;
+    u64 numHeld = m_polygons.Size();
+    for (const Polygon& polygon : m_polygons)
+    {
+        numCorners += std::max(polygon.Size(), kLeastCorners);
+        for (const ZFaceVertex& corner : polygon)
+            numHeld += 1 + corner.uvIndices.Size();
+    }
+    if (!io.CheckSpeltOut(numCorners * m_texCoords.Size(), numHeld))
+        return;
+
     for (Polygon& polygon : m_polygons)
         if (ZTextWriter* const out = io.GetWriter())
             WriteFace(*out, polygon, m_texCoords.Size());
@@ -126,19 +137,16 @@ void ZMesh::BinaryFields(ZFieldIO& io)
     for (ZArray<ZVector2>& coordinates : m_texCoords)
         io.Array(coordinates);
 
-    u64 numCorners = 0;
     ShortSize(io, m_polygons, *this, "polygons");
     for (Polygon& polygon : m_polygons)
     {
         ShortSize(io, polygon, *this, "corners in one polygon");
-        numCorners += std::max(polygon.Size(), kLeastCorners);
         for (ZFaceVertex& corner : polygon)
         {
             io.Values(corner.point, corner.normal);
             io.Array(corner.uvIndices);
         }
     }
-    io.CheckImplied(numCorners * m_texCoords.Size());
 }
 
 } // namespace ZVK

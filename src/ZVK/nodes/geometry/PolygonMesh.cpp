@@ -63,6 +63,8 @@ void ZVertexSet::Fields(ZFieldIO& io)
 
 void ZVertexSet::TextElements(ZFieldIO& io)
 {
+    if (!io.CheckSpeltOut(m_numElements, m_elements.Size()))
+        return;
     if (ZTextWriter* out = io.GetWriter())
     {
         const float* next = m_elements.begin();
@@ -84,7 +86,6 @@ void ZVertexSet::TextElements(ZFieldIO& io)
 void ZVertexSet::BinaryElements(ZFieldIO& io)
 {
     io.Array(m_elements);
-    io.CheckImplied(m_numElements);
     if (!HoldsWhatItCounts())
         io.Fail("Vertex set \"" + m_name + "\" does not hold the elements that it counts");
 }
@@ -188,6 +189,12 @@ void ZPolygonMesh::PolyCountFields(ZFieldIO& io)
 
 void ZPolygonMesh::IndexSetFields(ZFieldIO& io)
 {
+    u64 numHeld = m_polyCounts.Size();
+    for (const auto& set : m_indexSets)
+        numHeld += set->indices.Size();
+    if (!io.CheckSpeltOut(u64{m_totalCorners} * m_indexSets.Size(), numHeld))
+        return;
+
     io.Field("num_index_sets", SizeOf(m_indexSets));
     for (auto& set : m_indexSets)
     {
@@ -195,7 +202,6 @@ void ZPolygonMesh::IndexSetFields(ZFieldIO& io)
         io.IsText() ? TextIndices(io, set->indices) : io.Array(set->indices);
         io.Format("\t}\n");
     }
-    io.CheckImplied(u64{m_totalCorners} * m_indexSets.Size());
 }
 
 void ZPolygonMesh::TextIndices(ZFieldIO& io, ZArray<u32>& indices) const
