@@ -29,15 +29,12 @@ format:
 	@scripts/need-packages git clang-format
 	git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format -i
 
-windows: export WINEPREFIX := $(CURDIR)/build/wine
-windows: export WINEARCH := win32
-windows: export WINEDEBUG := -all
 windows:
 	@scripts/need-packages $(PACKAGES) googletest dpkg-dev g++-mingw-w64-i686-posix wine wine32:i386
-	scripts/fetch-lua build/downloads
-	$(call build,win32)
-	wine wineboot --init
-	ctest --test-dir build/win32 --parallel $(JOBS) --output-on-failure --no-tests=error
+	scripts/fetch lua
+	$(call build,release)
+	$(call build,win32,-DZVK_NATIVE_HOST=$(CURDIR)/build/release/bin/zvk-host)
+	scripts/with-i386 scripts/with-wine ctest --test-dir build/win32 --parallel $(JOBS) --output-on-failure --no-tests=error
 
 fuzz:
 	@scripts/need-packages $(PACKAGES) clang libclang-rt-14-dev
