@@ -94,6 +94,11 @@ private:
 
     using Category = std::map<std::string, MObject, std::less<>>;
 
+    struct NameHash : std::hash<std::string_view>
+    {
+        using is_transparent = void;
+    };
+
     struct Contents
     {
         Category customNodes;
@@ -110,7 +115,7 @@ private:
         std::vector<AnimatedNode> animatedShapes;
 
         std::set<const NewNodeDef*> usedDefs;
-        std::map<std::string, u32, std::less<>> nodeIds;
+        std::unordered_map<std::string, u32, NameHash, std::equal_to<>> nodeIds;
         u32 lastNodeId = 0;
         std::map<std::pair<std::string, std::string>, u32> pairIds;
         std::vector<MObject> pendingNodes;

@@ -5,6 +5,7 @@
 
 #include <maya/MColorArray.h>
 #include <maya/MFloatArray.h>
+#include <maya/MFloatVector.h>
 #include <maya/MFloatVectorArray.h>
 #include <maya/MIntArray.h>
 #include <maya/MObject.h>

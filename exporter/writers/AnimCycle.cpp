@@ -44,6 +44,8 @@ struct ListedCurve
 
 bool SampleBones(std::vector<Bone>& bones, const FrameRange& range)
 {
+    for (Bone& bone : bones)
+        bone.samples.reserve(range.numFrames);
     for (u32 sample = 0; sample < range.numFrames; ++sample)
     {
         if (!Check(MAnimControl::setCurrentTime(range.TimeOfSample(sample))))

@@ -9,6 +9,7 @@
 #include "writers/NodeChunk.h"
 #include "writers/Nurbs.h"
 
+#include <maya/MDagPath.h>
 #include <maya/MDagPathArray.h>
 #include <maya/MFloatArray.h>
 #include <maya/MFnBlendShapeDeformer.h>

@@ -8,6 +8,7 @@
 #include "writers/GeometryLines.h"
 #include "writers/NodeChunk.h"
 
+#include <maya/MFloatVector.h>
 #include <maya/MFnMesh.h>
 #include <maya/MStringArray.h>
 

@@ -8,6 +8,8 @@
 #include "writers/GeometryLines.h"
 #include "writers/NodeChunk.h"
 
+#include <maya/MColor.h>
+#include <maya/MFloatVector.h>
 #include <maya/MFnMesh.h>
 
 #include <algorithm>

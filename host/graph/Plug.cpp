@@ -37,10 +37,10 @@ std::string Plug::Name(bool longNames, bool fullPath) const
 
 Plug& Plug::Below(int key, const Attribute& attribute, bool isArray, int index)
 {
-    std::unique_ptr<Plug>& plug = m_below[key];
-    if (!plug)
-        plug = std::make_unique<Plug>(m_node, attribute, this, isArray, index);
-    return *plug;
+    auto place = std::ranges::lower_bound(m_below, key, {}, &Entry::first);
+    if (place == m_below.end() || place->first != key)
+        place = m_below.emplace(place, key, std::make_unique<Plug>(m_node, attribute, this, isArray, index));
+    return *place->second;
 }
 
 Plug& Plug::Child(std::size_t position)

@@ -5,7 +5,6 @@
 #include <maya/MPlug.h>
 
 #include <initializer_list>
-#include <map>
 
 namespace host
 {
@@ -69,6 +68,7 @@ public:
 
 private:
     friend class Node;
+    using Entry = std::pair<int, std::unique_ptr<Plug>>;
 
     Plug& Below(int key, const Attribute& attribute, bool isArray, int index);
     Plug* Driver();
@@ -81,16 +81,16 @@ private:
     Node& m_node;
     const Attribute& m_attribute;
     Plug* m_parent = nullptr;
+    Plug* m_source = nullptr;
     int m_index = kNoIndex;
     bool m_isArray = false;
     bool m_isEvaluating = false;
     Value m_value;
     unsigned long long m_heldAt = 0; ///< the scene's `TimeRevision` when the value was set
 
-    std::map<int, std::unique_ptr<Plug>> m_below; ///< children by position, or elements by logical index
+    std::vector<Entry> m_below; ///< in ascending key: children by position, or elements by logical index
     std::vector<Plug*> m_existing;
     std::vector<Plug*> m_connected;
-    Plug* m_source = nullptr;
     std::vector<Plug*> m_destinations;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,23 @@ public:
         });
         m_size += static_cast<std::size_t>(end - start - 1);
         return *this;
+    }
+
+    /// One line: the indent, and each number followed by a blank. `As` is the type that the text shows.
+    template <Number As, Number T>
+    void WriteRow(u32 indent, std::span<const T> numbers)
+    {
+        char* const start = Room(indent + numbers.size() * (kMaxNumberLength + 1) + 1);
+        char* end = start;
+        for (u32 tab = 0; tab < indent; ++tab)
+            *end++ = '\t';
+        for (const T number : numbers)
+        {
+            end = FormatNumber(end, static_cast<As>(number));
+            *end++ = ' ';
+        }
+        *end++ = '\n';
+        m_size += static_cast<std::size_t>(end - start);
     }
 
     /// Writes text so that it reads back as one token: white space as underscores, and nothing as two quotes.

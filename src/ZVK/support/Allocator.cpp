@@ -1,14 +1,13 @@
 #include <ZVK/support/Allocator.h>
 
+#include <ZVK/support/System.h>
+
 #include <cstring>
-#include <new>
 
 namespace ZVK
 {
 namespace
 {
-
-constexpr std::align_val_t kAlignment{16};
 
 /// A union does not destroy its member.
 union Immortal {
@@ -24,7 +23,7 @@ constinit Immortal g_default;
 
 void* ZAlignedAllocator::Allocate(u32 size)
 {
-    return ::operator new(size, kAlignment, std::nothrow);
+    return AllocateAligned(size);
 }
 
 void* ZAlignedAllocator::AllocateZeroed(u32 size)
@@ -35,7 +34,7 @@ void* ZAlignedAllocator::AllocateZeroed(u32 size)
 
 void ZAlignedAllocator::Free(void* block)
 {
-    ::operator delete(block, kAlignment);
+    FreeAligned(block);
 }
 
 ZAllocator* ZGetAllocator()

@@ -6,13 +6,16 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <windows.h>
 #else
 #include <climits>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -23,6 +26,7 @@ namespace
 {
 
 constexpr std::size_t kMaxNameLength = 127;
+constexpr std::size_t kAlignment = 16;
 
 struct FileStatus
 {
@@ -252,6 +256,45 @@ const char* GetSupportAddress()
 {
     return ZVK_SUPPORT_ADDRESS;
 }
+
+#ifdef _WIN32
+
+void* AllocateAligned(std::size_t size)
+{
+    return _aligned_malloc(size, kAlignment);
+}
+
+void FreeAligned(void* block)
+{
+    _aligned_free(block);
+}
+
+#else
+
+void* AllocateAligned(std::size_t size)
+{
+    // Touching a mesh's memory page by page can take longer than parsing its numbers.
+    constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    const bool isHuge = size >= kHugePage && size <= SIZE_MAX / 2;
+    if (isHuge)
+        size = (size + kHugePage - 1) / kHugePage * kHugePage;
+
+    void* block = nullptr;
+    if (posix_memalign(&block, isHuge ? kHugePage : kAlignment, size) != 0)
+        return nullptr;
+#ifdef MADV_HUGEPAGE
+    if (isHuge)
+        madvise(block, size, MADV_HUGEPAGE);
+#endif
+    return block;
+}
+
+void FreeAligned(void* block)
+{
+    std::free(block);
+}
+
+#endif
 
 ZDate GetFileDate(const std::string& path)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-// All that ZVK asks of the operating system: user, host, clock and files.
+// All that ZVK asks of the operating system: user, host, clock, memory and files.
 
 #include <ZVK/support/Number.h>
 
@@ -30,6 +30,10 @@ std::string GetMachineName();
 
 /// The address after `send_bug_reports_to`: the CMake setting ZVK_SUPPORT_ADDRESS.
 const char* GetSupportAddress();
+
+/// A block on a 16-byte boundary, or null.
+void* AllocateAligned(std::size_t size);
+void FreeAligned(void* block);
 
 /// The time of the last write in UTC, or the current local time when it cannot be read.
 ZDate GetFileDate(const std::string& path);

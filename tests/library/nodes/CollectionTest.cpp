@@ -41,6 +41,7 @@ TEST_F(Collections, AnAnnotationReadsBackWhole)
         {"say \"cut\"\nthen stop", "say \"cut'\nthen stop"},
         {"{ 5\" } 6\" }", "{ 5' } 6' }"},
         {"\n}", " \n}"},
+        {"one\r\ntwo\r", "one\ntwo\r"},
     };
     std::vector<std::pair<std::string, std::string>> cases(std::begin(changed), std::end(changed));
     for (const char* text :

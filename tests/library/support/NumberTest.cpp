@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string_view>
 
 namespace ZVK
@@ -46,6 +48,20 @@ TEST(Number, ReadsWhatOtherRuntimesWrite)
         EXPECT_EQ(Parse<float>(text), value) << text;
     EXPECT_TRUE(std::isnan(Parse<float>("-nan").value()));
     EXPECT_TRUE(std::isinf(Parse<float>("inf").value()));
+}
+
+TEST(Number, RoundsEveryDecimalAsTheStandardLibraryDoes)
+{
+    std::mt19937 random(1);
+    for (int i = 0; i < 100'000; ++i)
+    {
+        // Up to ten digits behind up to five zeros, with the point anywhere: on both sides of the short cut's limits.
+        std::string text = std::string(random() % 6, '0') + std::to_string(random() >> random() % 32);
+        text.insert(random() % (text.size() + 1), ".").insert(0, random() % 2, '-');
+        float expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(std::bit_cast<u32>(Parse<float>(text).value()), std::bit_cast<u32>(expected)) << text;
+    }
 }
 
 TEST(Number, RefusesWhatDoesNotFit)

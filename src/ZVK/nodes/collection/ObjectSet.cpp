@@ -24,9 +24,12 @@ std::string ReadQuotedAnnotation(ZTextReader& in)
     bool isFirst = true;
     for (char character = 0; in.ReadCharacter(character);)
     {
+        // A file written on Windows has its line ends in here too.
+        if (character == '\r' && in.PeekCharacter() == '\n')
+            continue;
         text += character;
         // A lone quote at the end of a chunk is an empty annotation.
-        if ((text == "\n" || text == "\r\n") && in.PeekCharacter() == '}')
+        if (text == "\n" && in.PeekCharacter() == '}')
             return {};
         if (character != kQuote)
             continue;

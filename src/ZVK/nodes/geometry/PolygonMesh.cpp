@@ -67,14 +67,8 @@ void ZVertexSet::TextElements(ZFieldIO& io)
         return;
     if (ZTextWriter* out = io.GetWriter())
     {
-        const float* next = m_elements.begin();
         for (u32 element = 0; element < m_numElements; ++element)
-        {
-            *out << "\t\t\t";
-            for (u32 i = 0; i < m_elementSize; ++i)
-                *out << *next++ << ' ';
-            *out << '\n';
-        }
+            out->WriteRow<float, float>(3, GetElements().subspan(element * m_elementSize, m_elementSize));
     }
     else if (io.CheckCount(u64{m_numElements} * std::max(m_elementSize, 1u), sizeof(float), 1))
     {
@@ -208,14 +202,12 @@ void ZPolygonMesh::TextIndices(ZFieldIO& io, ZArray<u32>& indices) const
 {
     if (ZTextWriter* out = io.GetWriter())
     {
-        u32 corner = 0;
+        ZArray<u32> filledUp;
+        if (indices.Size() < m_totalCorners)
+            (filledUp = indices).Resize(m_totalCorners);
+        const u32* corners = filledUp.Empty() ? indices.begin() : filledUp.begin();
         for (const u32 count : m_polyCounts)
-        {
-            *out << "\t\t";
-            for (u32 i = 0; i < count; ++i)
-                *out << static_cast<i32>(indices.ValueAt(corner++)) << ' ';
-            *out << '\n';
-        }
+            out->WriteRow<i32, u32>(2, {std::exchange(corners, corners + count), count});
     }
     else if (io.CheckCount(m_totalCorners, sizeof(u32), 1))
     {
