@@ -120,22 +120,6 @@ const char* WordFor(int value, std::span<const char* const> words, const char* o
     return otherwise ? otherwise : words.front();
 }
 
-std::string QuoteString(std::string_view text)
-{
-    constexpr std::string_view kSpecial = "\a\t\n\r\"\\";
-    constexpr std::string_view kEscapes = "atnr\"\\";
-
-    std::string quoted = "\"";
-    for (const char c : text)
-    {
-        if (const std::size_t special = kSpecial.find(c); special != std::string_view::npos)
-            quoted += {'\\', kEscapes[special]};
-        else
-            quoted += c;
-    }
-    return quoted + '"';
-}
-
 void WriteQuotedString(ExportStream& out, const MString& text)
 {
     out << QuoteString(text.asChar());

@@ -4,6 +4,8 @@
 
 #include "output/ExportStream.h"
 
+#include <ZVK/io/QuotedString.h>
+
 #include <array>
 #include <span>
 
@@ -44,7 +46,6 @@ bool WritePointItem(ExportStream& out, const MPoint& point);
 const char* WordFor(int value, std::span<const char* const> words, const char* otherwise = nullptr);
 
 /// The text between double quotes, escaped as the strings of extra attributes are.
-std::string QuoteString(std::string_view text);
 void WriteQuotedString(ExportStream& out, const MString& text);
 
 // An attribute that is missing or cannot be read gives no line, no message, and false.

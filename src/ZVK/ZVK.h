@@ -14,6 +14,7 @@
 #include <ZVK/io/Count.h>
 #include <ZVK/io/FieldIO.h>
 #include <ZVK/io/FileIO.h>
+#include <ZVK/io/QuotedString.h>
 #include <ZVK/io/TextReader.h>
 #include <ZVK/io/TextWriter.h>
 

@@ -1,7 +1,7 @@
 #include <ZVK/model/AttributeValue.h>
 
+#include <ZVK/io/QuotedString.h>
 #include <ZVK/model/ChunkHeader.h>
-#include <ZVK/model/ExtraAttributes.h>
 #include <ZVK/model/Model.h>
 
 namespace ZVK
@@ -59,7 +59,7 @@ void TextElement(ZFieldIO& io, T& value, const char* gap)
         if (io.IsReading())
             value = ReadQuotedLine(*io.GetReader());
         else
-            WriteQuotedLine(*io.GetWriter(), value);
+            *io.GetWriter() << QuoteString(value);
     }
     else if constexpr (std::same_as<T, ZColour>)
         io.Values(Rgb{value});

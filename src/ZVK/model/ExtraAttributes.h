@@ -37,8 +37,4 @@ private:
     ZArray<std::unique_ptr<ZAttributeValue>> m_attributes;
 };
 
-/// A string between double quotes, with backslash escapes that keep it on one line. The reader takes the whole line.
-void WriteQuotedLine(ZTextWriter& out, std::string_view text);
-std::string ReadQuotedLine(ZTextReader& in);
-
 } // namespace ZVK
