@@ -58,6 +58,31 @@ TEST_F(Collections, AnAnnotationReadsBackWhole)
     }
 }
 
+TEST_F(Collections, EveryShortAnnotationLeavesTheFileReadable)
+{
+    const std::string alphabet = "a \"\n}{\r";
+    std::vector<std::string> texts = {""};
+    for (std::size_t from = 0; from < texts.size() && texts[from].size() < 3; ++from)
+        for (const char character : alphabet)
+            texts.push_back(texts[from] + character);
+
+    for (const std::string& text : texts)
+    {
+        ASSERT_EQ(Load(TextFile("")), kSuccess);
+        Create<ZObjectSet>().SetAnnotation(text);
+        Create<ZObjectSet>().SetAnnotation("after");
+        ASSERT_EQ(Load(SaveText()), kSuccess) << testing::PrintToString(text);
+        const ZArray<ZBase*> sets = model.ListNodes();
+        ASSERT_EQ(sets.Size(), 2) << testing::PrintToString(text);
+        EXPECT_STREQ(NodeCast<ZObjectSet>(sets[1])->GetAnnotation(), "after") << testing::PrintToString(text);
+        // Only a quote, a line end written on Windows and a chunk's end at the start have another form.
+        if (text.find_first_of("\"\r") == std::string::npos && !text.starts_with("\n}"))
+        {
+            EXPECT_EQ(NodeCast<ZObjectSet>(sets[0])->GetAnnotation(), text) << testing::PrintToString(text);
+        }
+    }
+}
+
 TEST_F(Collections, AnAnnotationMayBeLooselyQuoted)
 {
     const std::pair<std::string, std::string> cases[] = {

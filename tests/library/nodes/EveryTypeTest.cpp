@@ -54,6 +54,17 @@ T Changed(T value)
     return value;
 }
 
+/// A node, or a list of nodes without a gap, all of the type that the property names.
+template <class T>
+bool IsWholeOf(const T& value, u32 type)
+{
+    const auto isOf = [type](const ZBase* node) { return node && node->GetFn(type); };
+    if constexpr (std::same_as<T, ZBase*>)
+        return isOf(value);
+    else
+        return !value.Empty() && std::ranges::all_of(value, isOf);
+}
+
 template <class... Values>
 struct PropertyChecker
 {
@@ -80,9 +91,19 @@ struct PropertyChecker
         {
             EXPECT_FALSE(accessor.SetProperty(&node, id, &value));
         }
-        else if constexpr (!std::same_as<T, ZBase*> && !std::same_as<T, ZArray<ZBase*>>)
+        else if constexpr (std::same_as<T, ZBase*> || std::same_as<T, ZArray<ZBase*>>)
         {
-            // Which nodes a class accepts is for its own tests.
+            // Which nodes a class accepts is for its own tests. A node it gave it takes back; a list it may refuse.
+            if (!IsWholeOf(value, accessor.GetPropertyNodeType(id)))
+                return;
+            const T given = value;
+            const bool taken = accessor.SetProperty(&node, id, &given);
+            EXPECT_TRUE(taken || (std::same_as<T, ZArray<ZBase*>>));
+            accessor.GetProperty(&node, id, &value);
+            EXPECT_TRUE(value == given);
+        }
+        else
+        {
             const T changed = Changed(value);
             EXPECT_TRUE(accessor.SetProperty(&node, id, &changed));
             accessor.GetProperty(&node, id, &value);
