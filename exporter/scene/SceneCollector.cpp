@@ -467,9 +467,10 @@ bool SceneCollector::AddTextureLayers(const MObject& layeredTexture)
             return false;
         for (const MObject& source : ConnectedNodes(colour, Side::kSource))
         {
+            // A procedural texture has no image: the layer is written without its input.
             if (HasAnyFn(source, {MFn::kLambert, MFn::kLayeredShader}))
                 AddShader(source);
-            else
+            else if (source.apiType() == MFn::kFileTexture || source.hasFn(MFn::kLayeredTexture))
                 AddFileTexture(source);
         }
     }

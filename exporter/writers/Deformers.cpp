@@ -3,6 +3,7 @@
 #include "output/LineWriters.h"
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
+#include "scene/WorldScale.h"
 #include "support/Graph.h"
 #include "support/PlugValues.h"
 #include "writers/GeometryLines.h"
@@ -228,7 +229,9 @@ bool WriteTarget(ExportStream& out, const IndexedWeight& weight, const MObject& 
     if (target.isNull() && !solo.Show(weight.index))
         return false;
     const MObject& shape = target.isNull() ? base : target;
-    return shape.apiType() == MFn::kNurbsSurface ? WriteNurbsSurfaceCvs(out, shape) : WritePoints(out, shape);
+    const AxisScale scale = GetWorldScale(base);
+    return shape.apiType() == MFn::kNurbsSurface ? WriteNurbsSurfaceCvs(out, shape, scale)
+                                                 : WritePoints(out, shape, scale);
 }
 
 bool WriteTargets(ExportStream& out, MFnBlendShapeDeformer& blendShape, const MObject& base, const Weights& weights,

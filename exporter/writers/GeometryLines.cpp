@@ -69,7 +69,11 @@ bool ReadDeformerQueue(MObject shape, std::vector<u32>& queue)
 
 bool WritePoints(ExportStream& out, const MObject& shape)
 {
-    const AxisScale scale = GetWorldScale(shape);
+    return WritePoints(out, shape, GetWorldScale(shape));
+}
+
+bool WritePoints(ExportStream& out, const MObject& shape, const AxisScale& scale)
+{
     MObject geometry = shape;
     MStatus status;
     MItGeometry point(geometry, &status);

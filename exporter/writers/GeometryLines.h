@@ -3,6 +3,7 @@
 // The lines with which every geometry chunk begins. After a failure, which is shown, nothing is written.
 
 #include "output/ExportStream.h"
+#include "output/LineWriters.h"
 
 #include <maya/MObject.h>
 
@@ -11,6 +12,8 @@ namespace ZVK
 
 /// The "points" line and the shape's points, times its world scale.
 bool WritePoints(ExportStream& out, const MObject& shape);
+/// Times another scale: a blend shape's target takes that of its base, as Maya blends the points in the base's space.
+bool WritePoints(ExportStream& out, const MObject& shape, const AxisScale& scale);
 
 /// The "deformer_queue" line: the exported deformers of this very shape, the last to act first.
 bool WriteDeformerQueue(ExportStream& out, const MObject& shape);

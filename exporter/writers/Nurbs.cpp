@@ -322,13 +322,17 @@ bool ExportNurbsSurface(ExportStream& out, const MObject& node)
 
 bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node)
 {
+    return WriteNurbsSurfaceCvs(out, node, GetWorldScale(node));
+}
+
+bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node, const AxisScale& scale)
+{
     MStatus status;
     const MFnNurbsSurface surface(node, &status);
     MPointArray cvs;
     if (!Check(status) || !Check(surface.getCVs(cvs, MSpace::kObject)))
         return false;
 
-    const AxisScale scale = GetWorldScale(node);
     out << "\tpoints " << cvs.length() << '\n';
     for (unsigned i = 0; i < cvs.length(); ++i)
     {

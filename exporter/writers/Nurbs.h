@@ -3,6 +3,7 @@
 // A shape that holds no curve or surface is passed over with a warning, and loses its id.
 
 #include "output/ExportStream.h"
+#include "output/LineWriters.h"
 
 #include <maya/MObject.h>
 
@@ -16,5 +17,7 @@ bool ExportNurbsSurface(ExportStream& out, const MObject& node);
 
 /// The "points" line and a surface's control points, times its world scale.
 bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node);
+/// Times another scale, as `WritePoints` has it.
+bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node, const AxisScale& scale);
 
 } // namespace ZVK

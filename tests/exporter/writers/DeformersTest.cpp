@@ -163,6 +163,24 @@ TEST_F(DeformerExport, BlendShapeWritesLiveAndDeletedTargetsAcrossGaps)
     EXPECT_EQ(blend["weight[3]"].Number(), 0.5);
 }
 
+TEST_F(DeformerExport, TargetsAreScaledAsTheirBase)
+{
+    ParentOf(m_cloth).Set("scale", {2, 2, 2});
+    Node& blend = AddDeformer("blendShape", "moods", m_cloth);
+    AddBlendTarget(blend, AddMesh("smile", {{0, 0, 1}, {1, 0, 2}, {0, 1, 3}, {1, 1, 4}}, {{0, 1, 3, 2}}));
+    const Surface patch = {Basis::Open(1, 2), Basis::Open(1, 2)};
+    Node& sail = AddSurface("sail", patch);
+    ParentOf(sail).Set("scale", {1, 2, 3});
+    AddBlendTarget(AddDeformer("blendShape", "gust", sail),
+                   AddSurface("full", patch, {{0, 0, 1}, {0, 1, 2}, {1, 0, 3}, {1, 1, 4}}));
+
+    ExportAndLoad();
+    EXPECT_THAT(Body("BLEND_SHAPE", "moods"),
+                testing::EndsWith(" 0\n\t\tpoints 4\n\t\t0 0 2\n\t\t2 0 4\n\t\t0 2 6\n\t\t2 2 8\n"));
+    EXPECT_THAT(Body("BLEND_SHAPE", "gust"),
+                testing::EndsWith(" 0\n\t\tpoints 4\n\t\t0 0 3\n\t\t0 2 6\n\t\t1 0 9\n\t\t1 2 12\n"));
+}
+
 TEST_F(DeformerExport, BlendWeightsArePutBackWhenTheWriterFails)
 {
     Node& blend = AddDeformer("blendShape", "moods", m_cloth);

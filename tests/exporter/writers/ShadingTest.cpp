@@ -316,6 +316,21 @@ TEST_F(Shading, LayeredTexturesBumpsAndEnvironmentMaps)
     EXPECT_THAT(Heads(), AllOf(Contains("BONE cubePlace"), Not(Contains("TEXTURE_2D photo"))));
 }
 
+TEST_F(Shading, ALayerOfAProceduralTextureHasNoInputAndNoImage)
+{
+    Node& layers = AddNode("layeredTexture", "layers");
+    Connect(AddNode("checker", "checker")["outColor"], layers["inputs[0].color"]);
+    Connect(AddFileTexture("photo", "missing.png")["outColor"], layers["inputs[1].color"]);
+    Connect(layers["outColor"], Material("lambert", "paint")["color"]);
+
+    const ZModel& model = ExportAndLoad();
+    EXPECT_EQ(model.GetImages().Size(), 1U);
+    EXPECT_EQ(Body("LAYERED_TEXTURE", "layers"),
+              "inputs 2\n\ttexture 0 0 0 1  input 0 mode over\n\ttexture 0 0 0 1  input " +
+                  Id(Chunk("TEXTURE_2D", "photo")) + " mode over\n");
+    EXPECT_THAT(Heads(), Not(Contains(HasSubstr("checker"))));
+}
+
 TEST_F(Shading, TheSideFileHoldsOneRecordForEachTexture)
 {
     Material("lambert", "plain");
