@@ -220,6 +220,8 @@ TEST_F(GeometryTypes, BinaryCountsThatDisagreeStillMakeReadableText)
     // One uv set without a name, and one polygon of two corners with too many and too few uv indices.
     const Bytes mesh = Geometry().U32({0}).U16(1).U32({0, 0}).U16(1).U16(2).U32({1, 2, 2, 3, 4}).U32({5, 6, 0});
     ASSERT_EQ(Load(BinaryFile(BinaryNode(28, "a", 1, mesh))), kSuccess);
+    EXPECT_TRUE(Get<ZMesh>(1).GetUvSetNames().Empty());
+    EXPECT_EQ(NodeCast<ZMesh>(Get(1).Clone())->GetUvSetNames(), ZArray<std::string>{""});
     ExpectTextToEndWith("\ttex_coords \"\" 0\n\tFACE 3\n\t\t1 2 3\n\t\t5 6 -1\n\t\t5 6 -1\n");
 
     // A trim curve with a v value but no u value, in a boundary of an unknown type.

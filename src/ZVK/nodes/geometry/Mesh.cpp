@@ -76,6 +76,8 @@ ZMeshVertexColours* ZMesh::GetVertexColours() const
 
 void ZMesh::CopyLinks(const ZBase& source)
 {
+    // A binary file may name more or fewer uv sets than it holds; a copy names those it has.
+    m_uvSetNames.Resize(m_texCoords.Size());
     if (const ZMeshVertexColours* const colours = static_cast<const ZMesh&>(source).GetVertexColours())
         if (auto* const clone = NodeCast<ZMeshVertexColours>(colours->Clone()))
             clone->SetMesh(this);
