@@ -270,6 +270,25 @@ TEST_F(Dynamics, ACopiedEmitterGetsItsOwnParticlesAndFieldsByPolicy)
     EXPECT_EQ(NodeCast<ZEmitter>(Get(kEmitter).Clone())->GetShape(), &Get(kSparks));
 }
 
+TEST_F(Dynamics, ParticlesCopiedOntoOthersAddClonesOfTheirFieldsOrHandThemOverByPolicy)
+{
+    auto& target = Create<ZParticleShape>();
+    target.SetFields({&Get(kDrag)});
+    target.DoCopy(Get(kSparks));
+    const auto fields = GetProperty<Nodes>(target, "fields");
+    ASSERT_EQ(fields.Size(), 3u);
+    EXPECT_EQ(fields[0], &Get(kDrag));
+    for (const auto& [clone, field] : {std::pair(fields[1], kAir), {fields[2], kGravity}})
+    {
+        EXPECT_NE(clone, &Get(field));
+        EXPECT_EQ(clone->GetApiType(), Get(field).GetApiType());
+    }
+
+    model.GetCopyFlags().Clear(kCopyParticles);
+    target.DoCopy(Get(kSparks));
+    EXPECT_THAT(GetProperty<Nodes>(target, "fields"), ElementsAre(&Get(kAir), &Get(kGravity)));
+}
+
 TEST_F(Dynamics, AnEmittersObjectAndTransformGoTogether)
 {
     ASSERT_EQ(Load(fixture + TextNode("BONE", "nameless", 0, DefaultBoneText())), kSuccess);

@@ -220,6 +220,8 @@ TEST_F(GeometryTypes, BinaryCountsThatDisagreeStillMakeReadableText)
     // One uv set without a name, and one polygon of two corners with too many and too few uv indices.
     const Bytes mesh = Geometry().U32({0}).U16(1).U32({0, 0}).U16(1).U16(2).U32({1, 2, 2, 3, 4}).U32({5, 6, 0});
     ASSERT_EQ(Load(BinaryFile(BinaryNode(28, "a", 1, mesh))), kSuccess);
+    EXPECT_TRUE(Get<ZMesh>(1).GetUvSetNames().Empty());
+    EXPECT_EQ(NodeCast<ZMesh>(Get(1).Clone())->GetUvSetNames(), ZArray<std::string>{""});
     ExpectTextToEndWith("\ttex_coords \"\" 0\n\tFACE 3\n\t\t1 2 3\n\t\t5 6 -1\n\t\t5 6 -1\n");
 
     // A trim curve with a v value but no u value, in a boundary of an unknown type.
@@ -240,6 +242,39 @@ TEST_F(GeometryTypes, ATextSaveDoesNotSpellOutUvIndicesWithoutBound)
     ASSERT_EQ(Load(BinaryFile(BinaryNode(28, "a", 1, mesh))), kSuccess);
     EXPECT_EQ(SaveText(), "");
     EXPECT_THAT(errors.back(), testing::HasSubstr("promises 30000 values but holds 100"));
+}
+
+TEST_F(GeometryTypes, ACountOfMoreRecordsThanTheRestOfTheFileCanHoldFailsTheRead)
+{
+    // Each count fits the bytes that follow at one byte or one token a record, but not at what its record takes.
+    const std::string blanks(100, ' ');
+    const std::string zeros(100, '\0');
+    const std::string geometry = "points 0 deformer_queue 0 intermediate_object 0 ";
+    const std::string trim = geometry + "is_trimmed 1 num_regions ";
+    const Bytes patch = Geometry().U16(0).U16(0).U8(0).U8(0).U8(1);
+    const std::pair<std::string, u32> files[] = {
+        {TextFile(TextNode("MESH", "a", 1, geometry + "normal_count 0 num_uv_sets 40" + blanks)), 40},
+        {TextFile(TextNode("MESH", "a", 1, geometry + "normal_count 0 num_uv_sets 0 face_count 40" + blanks)), 40},
+        {TextFile(TextNode("MESH_VTX_COLOURS", "a", 1, "mesh_id 0 num_colour_sets 40" + blanks)), 40},
+        {TextFile(TextNode("BEZIER_PATCH", "a", 1, trim + "40" + blanks)), 40},
+        {TextFile(TextNode("BEZIER_PATCH", "a", 1, trim + "1 REGION { num_boundaries 40" + blanks)), 40},
+        {TextFile(
+             TextNode("BEZIER_PATCH", "a", 1, trim + "1 REGION { num_boundaries 1 BOUNDARY { num_curves 30" + blanks)),
+         30},
+        {BinaryFile(BinaryNode(28, "a", 1, Geometry().U32({0}).U16(40).Raw(zeros))), 40},
+        {BinaryFile(BinaryNode(28, "a", 1, Geometry().U32({0}).U16(0).U32({0}).U16(1).U16(20).Raw(zeros))), 20},
+        {BinaryFile(BinaryNode(163, "a", 1, Bytes().U32({0, 20}).Raw(zeros))), 20},
+        {BinaryFile(BinaryNode(163, "a", 1, Bytes().U32({0, 1}).Text("").U32({0, 40}).Raw(zeros))), 40},
+        {BinaryFile(BinaryNode(37, "a", 1, Bytes(patch).U32({40}).Raw(zeros))), 40},
+        {BinaryFile(BinaryNode(37, "a", 1, Bytes(patch).U32({1, 20}).Raw(zeros))), 20},
+        {BinaryFile(BinaryNode(37, "a", 1, Bytes(patch).U32({1, 1, 10}).Raw(zeros))), 10},
+    };
+    for (const auto& [file, count] : files)
+    {
+        errors.clear();
+        EXPECT_EQ(Load(file), kReadWriteError);
+        EXPECT_THAT(errors, Contains(HasSubstr("Impossible count " + std::to_string(count)))) << file;
+    }
 }
 
 TEST_F(GeometryTypes, VertexColoursFollowTheirMesh)

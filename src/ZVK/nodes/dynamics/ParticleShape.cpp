@@ -52,10 +52,14 @@ void ZParticleShape::PostLoad()
 
 void ZParticleShape::CopyLinks(const ZBase& source)
 {
-    if (GetModel()->GetCopyFlags().Test(kCopyParticles))
-        for (const ZField* field : Resolve<ZField>(std::exchange(m_fieldIds, {})))
+    const ZArray<u32>& sourceFields = static_cast<const ZParticleShape&>(source).m_fieldIds;
+    if (!GetModel()->GetCopyFlags().Test(kCopyParticles))
+        m_fieldIds.Get() = sourceFields;
+    else
+        for (const ZField* field : Resolve<ZField>(sourceFields))
         {
-            // A custom field cannot be cloned, so both shapes share it.
+            // The clones join the fields that act on this shape already. A custom field cannot be cloned, so both
+            // shapes share it.
             const ZBase* const clone = field->Clone();
             m_fieldIds.Append(IdOf(clone ? clone : field));
         }

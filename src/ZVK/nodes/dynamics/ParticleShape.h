@@ -40,9 +40,10 @@ public:
     /// Leaves out the nodes that the model does not hold, as `SetFields` does.
     void SetEmitters(const ZArray<ZBase*>& nodes) { m_emitterIds.Get() = IdsOfHeld(nodes); }
 
+    /// A copy takes over the source's fields; by the copy policy, it adds clones of them to its own instead.
     u32 GetNumFields() const { return m_fieldIds.Size(); }
     void GetFields(ZArray<ZBase*>& out) const { out = Resolve(m_fieldIds); }
-    void SetFields(const ZArray<ZBase*>& nodes) { m_fieldIds = IdsOfHeld(nodes); }
+    void SetFields(const ZArray<ZBase*>& nodes) { m_fieldIds.Get() = IdsOfHeld(nodes); }
 
     /// The binary form does not carry it.
     ZBase* GetMaterial() const { return Resolve(m_material); }
@@ -79,7 +80,7 @@ private:
     float m_lifespanRandom = 0;
     u32 m_particleType = kParticlePoint;
     ZUncopied<ZArray<u32>> m_emitterIds;
-    ZArray<u32> m_fieldIds;
+    ZUncopied<ZArray<u32>> m_fieldIds;
     u32 m_material = 0;
 };
 

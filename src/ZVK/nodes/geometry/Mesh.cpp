@@ -18,9 +18,20 @@ constexpr u32 kLeastCorners = 3;
 /// The point and the normal.
 constexpr u32 kLeastCornerTokens = 2;
 
-/// The size of an array as the 16-bit count of the binary form.
+/// The least that a polygon takes: in binary its corner count, in text its "FACE" line and its corners.
+constexpr u32 kLeastPolygonBytes = 2;
+constexpr u32 kLeastPolygonTokens = 2 + kLeastCorners * kLeastCornerTokens;
+
+/// The least that a uv set takes: in binary its coordinate count, in text the keyword, the name and the count.
+constexpr u32 kLeastUvSetBytes = 4;
+constexpr u32 kLeastUvSetTokens = 3;
+
+/// In binary, a corner's point, normal and uv-index count.
+constexpr u32 kLeastCornerBytes = 12;
+
+/// The size of an array as the 16-bit count of the binary form, whose elements take at least so many bytes each.
 template <class T>
-void ShortSize(ZFieldIO& io, ZArray<T>& array, const ZMesh& mesh, const char* items)
+void ShortSize(ZFieldIO& io, ZArray<T>& array, u32 bytesEach, const ZMesh& mesh, const char* items)
 {
     auto count = static_cast<u16>(array.Size());
     if (io.IsWriting() && count != array.Size())
@@ -28,7 +39,7 @@ void ShortSize(ZFieldIO& io, ZArray<T>& array, const ZMesh& mesh, const char* it
                 ", which do not fit the binary form");
     io.Values(count);
     if (io.IsReading())
-        array.Resize(io.CheckCount(count, sizeof(count), 1) ? count : 0);
+        array.Resize(io.CheckCount(count, bytesEach, 1) ? count : 0);
 }
 
 void ReadFace(ZFieldIO& io, Polygon& polygon, u32 numUvSets)
@@ -76,6 +87,8 @@ ZMeshVertexColours* ZMesh::GetVertexColours() const
 
 void ZMesh::CopyLinks(const ZBase& source)
 {
+    // A binary file may name more or fewer uv sets than it holds; a copy names those it has.
+    m_uvSetNames.Resize(m_texCoords.Size());
     if (const ZMeshVertexColours* const colours = static_cast<const ZMesh&>(source).GetVertexColours())
         if (auto* const clone = NodeCast<ZMeshVertexColours>(colours->Clone()))
             clone->SetMesh(this);
@@ -91,8 +104,8 @@ void ZMesh::Fields(ZFieldIO& io)
 void ZMesh::TextFields(ZFieldIO& io)
 {
     io.Field("normal_count", SizeOf(m_normals));
-    io.Field("num_uv_sets", SizeOf(m_texCoords));
-    io.Field("face_count", SizeOf(m_polygons));
+    io.Field("num_uv_sets", SizeOf(m_texCoords, kLeastUvSetBytes, kLeastUvSetTokens));
+    io.Field("face_count", SizeOf(m_polygons, kLeastPolygonBytes, kLeastPolygonTokens));
 
     // The exporter writes the keyword for a mesh without normals too.
     if (m_normals.Empty())
@@ -132,15 +145,15 @@ void ZMesh::TextFields(ZFieldIO& io)
 void ZMesh::BinaryFields(ZFieldIO& io)
 {
     io.Array(m_normals);
-    ShortSize(io, m_texCoords, *this, "uv sets");
+    ShortSize(io, m_texCoords, kLeastUvSetBytes, *this, "uv sets");
     io.Array(m_uvSetNames);
     for (ZArray<ZVector2>& coordinates : m_texCoords)
         io.Array(coordinates);
 
-    ShortSize(io, m_polygons, *this, "polygons");
+    ShortSize(io, m_polygons, kLeastPolygonBytes, *this, "polygons");
     for (Polygon& polygon : m_polygons)
     {
-        ShortSize(io, polygon, *this, "corners in one polygon");
+        ShortSize(io, polygon, kLeastCornerBytes, *this, "corners in one polygon");
         for (ZFaceVertex& corner : polygon)
         {
             io.Values(corner.point, corner.normal);

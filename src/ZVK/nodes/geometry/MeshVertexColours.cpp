@@ -24,7 +24,7 @@ void ZColourSet::Fields(ZFieldIO& io)
 {
     io.Field("colour_set", SetName{name}, SizeOf(colours));
     io.Each("\t\t%\n", colours);
-    io.Field("faces", SizeOf(faces));
+    io.Field("faces", SizeOf(faces, sizeof(u32), 1));
     for (ZArray<u32>& indices : faces)
         io.GetWriter() ? WriteFace(*io.GetWriter(), indices) : io.Array(indices);
 }
@@ -43,7 +43,7 @@ void ZMeshVertexColours::Fields(ZFieldIO& io)
 {
     ZBase::Fields(io);
     io.Field("mesh_id", m_mesh);
-    io.Field("num_colour_sets", SizeOf(m_colourSets));
+    io.Field("num_colour_sets", SizeOf(m_colourSets, ZColourSet::kLeastBytes, ZColourSet::kLeastTokens));
     io.Each("%", m_colourSets);
 }
 

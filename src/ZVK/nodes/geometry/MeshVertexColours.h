@@ -12,6 +12,9 @@ struct ZColourSet
 {
     /// The index of a corner that has no colour.
     static constexpr u32 kNone = 0xFFFFFFFF;
+    /// The least that a set takes: in binary its name's length and two counts; in text its two lines.
+    static constexpr u32 kLeastBytes = 10;
+    static constexpr u32 kLeastTokens = 5;
 
     std::string name;
     ZArray<ZColour> colours;

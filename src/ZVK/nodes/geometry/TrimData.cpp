@@ -91,7 +91,7 @@ void ZTrimBoundary::Fields(ZFieldIO& io)
         io.Format("\t\t\ttype %\n", Worded{type, kBoundaryWords});
     else if (io.TakeOptional("type"))
         io.Values(Worded{type, kBoundaryWords});
-    io.Format("\t\t\tnum_curves %\n", SizeOf(curves));
+    io.Format("\t\t\tnum_curves %\n", SizeOf(curves, ZTrimCurve::kLeastBytes, ZTrimCurve::kLeastTokens));
     io.Each("%", curves);
     if (io.IsBinary())
         io.Values(type);
@@ -100,14 +100,15 @@ void ZTrimBoundary::Fields(ZFieldIO& io)
 
 void ZTrimRegion::Fields(ZFieldIO& io)
 {
-    io.Format("\tREGION {\n\t\tnum_boundaries %\n", SizeOf(boundaries));
+    io.Format("\tREGION {\n\t\tnum_boundaries %\n",
+              SizeOf(boundaries, ZTrimBoundary::kLeastBytes, ZTrimBoundary::kLeastTokens));
     io.Each("%", boundaries);
     io.Format("\t}\n");
 }
 
 void ZTrimData::Fields(ZFieldIO& io)
 {
-    io.Field("num_regions", SizeOf(regions));
+    io.Field("num_regions", SizeOf(regions, ZTrimRegion::kLeastBytes, ZTrimRegion::kLeastTokens));
     io.Each("%", regions);
 }
 

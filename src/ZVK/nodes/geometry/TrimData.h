@@ -40,6 +40,10 @@ struct ZTrimCurve3D
 /// One edge of a boundary, in both spaces. An edge that the exporter found no curve for is empty in both.
 struct ZTrimCurve
 {
+    /// In binary its three counts and degree and its two counts and degree; in text a curve of the word none.
+    static constexpr u32 kLeastBytes = 28;
+    static constexpr u32 kLeastTokens = 4;
+
     ZTrimCurve2D parametric;
     ZTrimCurve3D local;
 
@@ -48,6 +52,10 @@ struct ZTrimCurve
 
 struct ZTrimBoundary
 {
+    /// In binary its curve count and its type; in text its block, which may leave out the type.
+    static constexpr u32 kLeastBytes = 8;
+    static constexpr u32 kLeastTokens = 5;
+
     ZArray<ZTrimCurve> curves;
     u32 type = kBoundaryInner; ///< a `ZTrimBoundaryType`
 
@@ -56,6 +64,10 @@ struct ZTrimBoundary
 
 struct ZTrimRegion
 {
+    /// In binary its boundary count; in text its block.
+    static constexpr u32 kLeastBytes = 4;
+    static constexpr u32 kLeastTokens = 5;
+
     ZArray<ZTrimBoundary> boundaries;
 
     void Fields(ZFieldIO& io);
