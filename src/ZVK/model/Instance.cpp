@@ -144,7 +144,10 @@ bool ZInstance::DoData(ZFileIO& file)
     ZFieldIO io(file, kFormatVersion);
     io.Values(m_name, m_geometryId, hasGroups);
     if (hasGroups)
-        io.Array(m_groups);
+    {
+        io.Values(SizeOf(m_groups, ZMaterialGroup::kLeastBytes, 1));
+        io.Each("%", m_groups);
+    }
     else
         io.Values(withMaterials ? m_materialId : noMaterial);
     return io.IsGood();

@@ -12,6 +12,9 @@ class ZShape;
 /// The faces of an instance that have one material.
 struct ZMaterialGroup
 {
+    /// The least that one takes in a binary file: the material and the count of faces.
+    static constexpr u32 kLeastBytes = 8;
+
     u32 materialId = 0;
     ZArray<u32> faces;
 
@@ -32,6 +35,9 @@ struct ZUvSetBinding
 class ZInstance
 {
 public:
+    /// The least that one takes in a binary file: the name, the geometry, and one material or no groups.
+    static constexpr u32 kLeastBytes = 11;
+
     explicit ZInstance(ZModel* model) : m_model(model) {}
     /// Takes the geometry's name.
     ZInstance(ZModel* model, const ZBase* geometry, const ZBase* transform);

@@ -144,6 +144,14 @@ TEST_F(InstanceMaterials, UvSetsBindToTexturesAndFileTexturesByNamesWithBlanks)
     EXPECT_EQ(SavedLines(), "\t\t\tnum_uv_sets 2\n\t\t\t\t3 map 1\n\t\t\t\t4 map 1\n\t\t\tmaterial 1\n");
 }
 
+TEST_F(InstanceMaterials, OnlyMeshesBindUvSets)
+{
+    ZInstance& marker = *model.CreateInstance(&Get<ZBone>(kBone), &Create<ZLocator>());
+    EXPECT_FALSE(marker.SetUvSetBinding(&Get(kImage), "map 1"));
+    EXPECT_TRUE(Instance().SetUvSetBinding(&Get(kImage), "map 1"));
+    EXPECT_TRUE(marker.GetUvSetBindings().Empty());
+}
+
 TEST_F(InstanceMaterials, AShapeTakesAlongTheMaterialsThatAreUsedOnce)
 {
     const auto deleted = [this] {

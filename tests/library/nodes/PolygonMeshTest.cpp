@@ -69,6 +69,18 @@ TEST_F(PolygonMesh, AShortIndexSetIsFilledUpButNotWithoutBound)
     EXPECT_THAT(errors.back(), HasSubstr("does not hold the elements that it counts"));
 }
 
+TEST_F(PolygonMesh, SetCountsAreHeldAgainstTheLeastThatASetTakes)
+{
+    // An empty index set takes 6 bytes and an empty vertex set 20, so neither count fits in what follows it.
+    const std::string noIndices = Bytes().Text("").U32({0});
+    EXPECT_EQ(Load(MeshFile(Bytes().U32({0, 3}).Raw(noIndices + noIndices).U32({0}))), kReadWriteError);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Impossible count 3 with 16 bytes left")));
+
+    const std::string noElements = Bytes().Text("").U32({0, 0, 0}).Text("").U32({0});
+    EXPECT_EQ(Load(MeshFile(Bytes().U32({0, 0, 2}).Raw(noElements))), kReadWriteError);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Impossible count 2 with 20 bytes left")));
+}
+
 TEST_F(PolygonMesh, AMeshWhoseReadBrokeOffCanStillBeWritten)
 {
     ZTextReader in("points 0 deformer_queue 0 intermediate_object 0 point_index_set \"\" POLY_COUNTS 0 { } "

@@ -232,6 +232,20 @@ TEST_F(Bones, AnInstanceOfAMissingShapeCostsOnlyItself)
     EXPECT_THAT(InstancesOf(Get<ZBone>(3)), ElementsAre(testing::Property(&ZInstance::GetName, "kept")));
 }
 
+TEST_F(Bones, InstanceAndGroupCountsAreHeldAgainstTheLeastThatOneTakes)
+{
+    // An instance takes at least 11 bytes and a material group 8, so neither count fits in what follows it.
+    const std::string noInstances = DefaultBoneBytes().substr(0, DefaultBoneBytes().size() - 4);
+    const std::string bare = Bytes().Text("").U32({0}).U8(0).U32({0});
+    EXPECT_EQ(Load(BinaryFile(BinaryNode(86, "b", 1, Bytes().Raw(noInstances).U32({2}).Raw(bare)))), kReadWriteError);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Impossible count 2 with 11 bytes left")));
+
+    const std::string grouped = Bytes().Text("").U32({0}).U8(1).U32({2, 0, 0});
+    EXPECT_EQ(Load(BinaryFile(BinaryNode(86, "b", 1, Bytes().Raw(noInstances).U32({1}).Raw(grouped)))),
+              kReadWriteError);
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Impossible count 2 with 8 bytes left")));
+}
+
 TEST_F(Bones, DeletionRules)
 {
     ASSERT_EQ(Load(ReadFixture("core")), kSuccess);

@@ -11,6 +11,12 @@ namespace
 
 constexpr u32 kLeastCorners = 3;
 
+// The least that one set takes in a file: its name and counts in binary, its keywords and values in text.
+constexpr u32 kLeastIndexSetBytes = 2 + 4;
+constexpr u32 kLeastIndexSetTokens = 4;
+constexpr u32 kLeastVertexSetBytes = 2 + 3 * 4 + 2 + 4;
+constexpr u32 kLeastVertexSetTokens = 13;
+
 constexpr ZCodeWord kUsageWords[] = {
     {kUsageNone, "kNone"},         {kUsageVertex, "kVertex"},      {kUsageFogCoord, "kFogCoord"},
     {kUsageTexCoord, "kTexCoord"}, {kUsageColour, "kColour"},      {kUsageNormal, "kNormal"},
@@ -163,7 +169,7 @@ void ZPolygonMesh::Fields(ZFieldIO& io)
         if (m_indexSets[i]->name == pointIndexSet)
             m_pointIndexSet = i;
 
-    io.Field("num_vertex_sets", SizeOf(m_vertexSets));
+    io.Field("num_vertex_sets", SizeOf(m_vertexSets, kLeastVertexSetBytes, kLeastVertexSetTokens));
     for (auto& set : m_vertexSets)
         io.Values(*set);
 }
@@ -189,7 +195,7 @@ void ZPolygonMesh::IndexSetFields(ZFieldIO& io)
     if (!io.CheckSpeltOut(u64{m_totalCorners} * m_indexSets.Size(), numHeld))
         return;
 
-    io.Field("num_index_sets", SizeOf(m_indexSets));
+    io.Field("num_index_sets", SizeOf(m_indexSets, kLeastIndexSetBytes, kLeastIndexSetTokens));
     for (auto& set : m_indexSets)
     {
         io.Format("\tINDEX_SET %\n\t{\n", Quoted{set->name});

@@ -18,8 +18,8 @@ public:
 
     bool GetInstances(ZArray<ZInstance*>& out) const;
 
-    /// Whether an instance may bind a texture to the uv set. Only meshes know theirs by name.
-    virtual bool AcceptsUvSet(const std::string& /*name*/) const { return true; }
+    /// Whether an instance may bind a texture to the uv set. Only meshes have uv sets.
+    virtual bool AcceptsUvSet(const std::string& /*name*/) const { return false; }
 
     void PreDelete(std::set<u32>& ids) override;
     bool NodeDeath(u32 id) override;

@@ -379,7 +379,7 @@ void ZBone::InstanceFields(ZFieldIO& io)
     if (io.IsWriting() && model.GetSaveFlags().Test(kSaveShapes))
         GetInstances(instances);
     if (io.IsBinary())
-        io.Values(SizeOf(instances));
+        io.Values(SizeOf(instances, ZInstance::kLeastBytes, 1));
 
     for (ZInstance* instance : instances)
     {
