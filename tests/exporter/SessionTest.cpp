@@ -259,6 +259,34 @@ TEST_F(Studio, AFailedConversionIsShownAndKeepsTheTextFile)
     EXPECT_THAT(Heads(), Contains("RULES rules1"));
 }
 
+TEST_F(Studio, ScriptsThatRunDuringAnExportCannotPullTheSessionFromUnderIt)
+{
+    WriteOptionFile(R"(
+        NewNode { _type = "melt", _header = "MELT", _base = "deformer", _data_func = "meltData" }
+        [mel]
+        $opened = catch(`zvkInit`);
+        global proc string meltData(string $header, string $node)
+        {
+            $refused = catch(`zvkTerminate`) + catch(`zvkInit`) + catch(`zvkExport -s "elsewhere.zvk" $node`);
+            return "\trefused " + $refused + "\n";
+        }
+        [/mel])");
+    Mel("zvkInit; zvkExport blobShape;");
+    EXPECT_EQ(Mel("$opened"), "1");
+    EXPECT_TRUE(SaveFromMel());
+    EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\trefused 3\n"));
+    const std::string refusal = " - not available while an export is running";
+    EXPECT_THAT(Errors(),
+                ElementsAre("zvkInit" + refusal, "zvkTerminate" + refusal, "zvkInit" + refusal, "zvkExport" + refusal));
+    EXPECT_TRUE(TryMel("zvkTerminate"));
+
+    ClearMessages();
+    Select({GetNode("blobShape")});
+    ExportSelection();
+    EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\trefused 3\n"));
+    EXPECT_FALSE(TryMel("zvkTerminate")) << "the translator's scripts opened no session";
+}
+
 /// What a session changes, on a scene in which all of it differs from the state during an export.
 class HostState : public Studio
 {
