@@ -121,8 +121,12 @@ bool WriteNewNodeData(ExportStream& out, const MObject& node)
     const std::string command =
         def->dataFunc + ' ' + QuoteForMel(def->header) + ' ' + QuoteForMel(NodeName(node)) + ';';
     MString lines;
-    if (MGlobal::executeCommand(command.c_str(), lines, false, false))
-        out << lines;
+    if (!MGlobal::executeCommand(command.c_str(), lines, false, false) || lines.length() == 0)
+        return true;
+    out << lines;
+    // What follows begins a line of its own, even after a procedure that forgot the last line end.
+    if (lines.asChar()[lines.length() - 1] != '\n')
+        out << '\n';
     return true;
 }
 

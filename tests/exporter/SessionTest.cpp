@@ -203,6 +203,16 @@ TEST_F(Studio, ACustomDeformerBeginsAsEveryDeformerDoesAndListsItsShapesPlugByPl
     Select({curve});
     ExportSelection("-nurbscurve=0;-zvk_version=3");
     EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\taffected 1  1\n\taffects 1\n"));
+
+    // The chunk still closes, and loads, after a procedure whose lines lack their last line end.
+    WriteOptionFile(ReadFile(PathOf("zvkOptions.lua")) + R"(
+        [mel]
+        global proc string meltData(string $header, string $node) { return "\tdata " + $header; }
+        [/mel])");
+    Select({curve});
+    ExportSelection("-nurbscurve=0");
+    EXPECT_THAT(Chunk("MELT", "melt1"), EndsWith("\taffects 2\n1 1 \n\tdata MELT\n}\n"));
+    EXPECT_NE(NodeCast<ZDeformer>(Load().FindNode("melt1")), nullptr);
 }
 
 template <class T>
