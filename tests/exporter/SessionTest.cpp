@@ -49,6 +49,7 @@ TEST(SidePath, ReplacesOnlyTheExtensionOfTheFileName)
     EXPECT_EQ(SidePath("C:\\a.b\\scene"), "C:\\a.b\\scene.ztd");
     EXPECT_EQ(SidePath("scene"), "scene.ztd");
     EXPECT_EQ(SidePath("scene.ztd"), "scene.ztd.ztd");
+    EXPECT_EQ(SidePath("C:\\out\\scene.ZTD"), "C:\\out\\scene.ZTD.ztd");
 }
 
 TEST_F(Driver, FailsWhenTheFileCannotBeOpened)
