@@ -29,11 +29,20 @@ struct MelSession
 };
 
 MelSession g_melSession;
+unsigned g_exportsInProgress = 0;
 
 MStatus Refuse(const std::string& message)
 {
     ShowError(message);
     return MS::kFailure;
+}
+
+/// A script that runs during an export must not pull the session from under it.
+MStatus RequireNoExport(const std::string& command)
+{
+    if (g_exportsInProgress == 0)
+        return MS::kSuccess;
+    return Refuse(command + " - not available while an export is running");
 }
 
 MStatus RequireSession(const std::string& command)
@@ -74,11 +83,14 @@ MStatus OptionHack(const MSyntax& /*syntax*/, const MArgList& arguments)
 
 MStatus Init(const MSyntax& /*syntax*/, const MArgList& /*arguments*/)
 {
+    if (MStatus status = RequireNoExport("zvkInit"); !status)
+        return status;
     if (IsMelSessionOpen())
         return Refuse("zvkInit - zvk has already been initialised. You may have been missing a call to zvkTerminate");
     ExportOptions options = ExportOptions::FromOptionVar();
     if (!options.IsUsable())
         return MS::kFailure;
+    const ExportInProgress opening;
     g_melSession.open = std::make_unique<ExportSession>(std::move(options));
     return MS::kSuccess;
 }
@@ -87,6 +99,8 @@ MStatus Terminate(const MSyntax& /*syntax*/, const MArgList& /*arguments*/)
 {
     if (!IsMelSessionOpen())
         return Refuse("zvkTerminate - zvk has not been initialised.");
+    if (MStatus status = RequireNoExport("zvkTerminate"); !status)
+        return status;
     g_melSession.open.reset();
     GetTakeList().clear();
     return MS::kSuccess;
@@ -103,12 +117,15 @@ MSyntax ExportSyntax()
 MStatus Export(const MSyntax& syntax, const MArgList& arguments)
 {
     MStatus status = RequireSession("zvkExport");
+    if (status)
+        status = RequireNoExport("zvkExport");
     if (!status)
         return status;
     const MArgDatabase database(syntax, arguments, &status);
     if (!status)
         return status;
 
+    const ExportInProgress exporting;
     if (database.isFlagSet("-save"))
     {
         MString path;
@@ -195,6 +212,16 @@ std::span<const MelCommand> GetMelCommands()
 bool IsMelSessionOpen()
 {
     return g_melSession.open != nullptr;
+}
+
+ExportInProgress::ExportInProgress()
+{
+    ++g_exportsInProgress;
+}
+
+ExportInProgress::~ExportInProgress()
+{
+    --g_exportsInProgress;
 }
 
 } // namespace ZVK

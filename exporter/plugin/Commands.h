@@ -22,4 +22,15 @@ std::span<const MelCommand> GetMelCommands();
 
 bool IsMelSessionOpen();
 
+/// Marks, for as long as it lives, an export or the opening of a session. The scripts that run meanwhile (the option
+/// file's MEL, data procedures) may not open, use or end the MEL session, which the export may be using.
+class ExportInProgress
+{
+public:
+    ExportInProgress();
+    ExportInProgress(const ExportInProgress&) = delete;
+    ExportInProgress& operator=(const ExportInProgress&) = delete;
+    ~ExportInProgress();
+};
+
 } // namespace ZVK

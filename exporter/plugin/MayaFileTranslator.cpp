@@ -63,6 +63,7 @@ bool Export(const std::string& path, ExportOptions options, bool selectionOnly)
 {
     if (!options.IsUsable())
         return false;
+    const ExportInProgress exporting;
     std::optional<SuspendedMelSession> suspended;
     if (IsMelSessionOpen())
         suspended.emplace();

@@ -50,18 +50,21 @@ const NodeTypeDef* FindNodeTypeDef(const MObject& node)
 
 bool CloseChunk(ExportStream& out, const MObject& node, const ExtraAttributeWriter& callback)
 {
-    if (const NodeTypeDef* def = FindNodeTypeDef(node))
+    const NodeTypeDef* def = FindNodeTypeDef(node);
+    if (def && def->anim)
+        GetExportContext()->AddPendingNode(node);
+
+    if (def && !def->attributes.empty())
     {
         WriteDefExtraAttrs(*def, node, out, callback);
-        if (def->anim)
-            GetExportContext()->AddPendingNode(node);
     }
     else if (callback)
     {
+        // The writer's own lines are part of the chunk, whether or not a definition adds to them.
         const ScopedBlock block(out, "EXTRA_ATTRIBUTES");
         callback(out, node);
     }
-    else if (GetExportOptions().dynamicAttrs)
+    else if (!def && GetExportOptions().dynamicAttrs)
     {
         WriteDynamicExtraAttrs(node, out);
     }
@@ -118,8 +121,12 @@ bool WriteNewNodeData(ExportStream& out, const MObject& node)
     const std::string command =
         def->dataFunc + ' ' + QuoteForMel(def->header) + ' ' + QuoteForMel(NodeName(node)) + ';';
     MString lines;
-    if (MGlobal::executeCommand(command.c_str(), lines, false, false))
-        out << lines;
+    if (!MGlobal::executeCommand(command.c_str(), lines, false, false) || lines.length() == 0)
+        return true;
+    out << lines;
+    // What follows begins a line of its own, even after a procedure that forgot the last line end.
+    if (lines.asChar()[lines.length() - 1] != '\n')
+        out << '\n';
     return true;
 }
 

@@ -49,6 +49,7 @@ TEST(SidePath, ReplacesOnlyTheExtensionOfTheFileName)
     EXPECT_EQ(SidePath("C:\\a.b\\scene"), "C:\\a.b\\scene.ztd");
     EXPECT_EQ(SidePath("scene"), "scene.ztd");
     EXPECT_EQ(SidePath("scene.ztd"), "scene.ztd.ztd");
+    EXPECT_EQ(SidePath("C:\\out\\scene.ZTD"), "C:\\out\\scene.ZTD.ztd");
 }
 
 TEST_F(Driver, FailsWhenTheFileCannotBeOpened)
@@ -203,6 +204,16 @@ TEST_F(Studio, ACustomDeformerBeginsAsEveryDeformerDoesAndListsItsShapesPlugByPl
     Select({curve});
     ExportSelection("-nurbscurve=0;-zvk_version=3");
     EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\taffected 1  1\n\taffects 1\n"));
+
+    // The chunk still closes, and loads, after a procedure whose lines lack their last line end.
+    WriteOptionFile(ReadFile(PathOf("zvkOptions.lua")) + R"(
+        [mel]
+        global proc string meltData(string $header, string $node) { return "\tdata " + $header; }
+        [/mel])");
+    Select({curve});
+    ExportSelection("-nurbscurve=0");
+    EXPECT_THAT(Chunk("MELT", "melt1"), EndsWith("\taffects 2\n1 1 \n\tdata MELT\n}\n"));
+    EXPECT_NE(NodeCast<ZDeformer>(Load().FindNode("melt1")), nullptr);
 }
 
 template <class T>
@@ -257,6 +268,34 @@ TEST_F(Studio, AFailedConversionIsShownAndKeepsTheTextFile)
     EXPECT_THAT(Errors(), ElementsAre(StartsWith("Could not convert " + m_output + " to the binary form")));
     EXPECT_THAT(Text(), AllOf(StartsWith("|ZVK_009A"), EndsWith("\n}\n\n")));
     EXPECT_THAT(Heads(), Contains("RULES rules1"));
+}
+
+TEST_F(Studio, ScriptsThatRunDuringAnExportCannotPullTheSessionFromUnderIt)
+{
+    WriteOptionFile(R"(
+        NewNode { _type = "melt", _header = "MELT", _base = "deformer", _data_func = "meltData" }
+        [mel]
+        $opened = catch(`zvkInit`);
+        global proc string meltData(string $header, string $node)
+        {
+            $refused = catch(`zvkTerminate`) + catch(`zvkInit`) + catch(`zvkExport -s "elsewhere.zvk" $node`);
+            return "\trefused " + $refused + "\n";
+        }
+        [/mel])");
+    Mel("zvkInit; zvkExport blobShape;");
+    EXPECT_EQ(Mel("$opened"), "1");
+    EXPECT_TRUE(SaveFromMel());
+    EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\trefused 3\n"));
+    const std::string refusal = " - not available while an export is running";
+    EXPECT_THAT(Errors(),
+                ElementsAre("zvkInit" + refusal, "zvkTerminate" + refusal, "zvkInit" + refusal, "zvkExport" + refusal));
+    EXPECT_TRUE(TryMel("zvkTerminate"));
+
+    ClearMessages();
+    Select({GetNode("blobShape")});
+    ExportSelection();
+    EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\trefused 3\n"));
+    EXPECT_FALSE(TryMel("zvkTerminate")) << "the translator's scripts opened no session";
 }
 
 /// What a session changes, on a scene in which all of it differs from the state during an export.

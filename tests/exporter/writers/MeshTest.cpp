@@ -236,12 +236,18 @@ TEST_F(MeshExport, UvSetsNameTheirTextures)
     Export("-textures=0;-zvk_version=3");
     EXPECT_EQ(InstanceList("fold"), opening + closing);
 
-    EXPECT_THAT(Chunk("MESH", "foldShape"),
-                EndsWith("\tEXTRA_ATTRIBUTES\n\t{\n"
-                         "\t\tuv_set_ids vector<int> 2\n\t\t{\n\t\t\t0\n\t\t\t2\n\t\t}\n"
-                         "\t\tuv_set_textures vector<string>  2\n\t\t{\n\t\t\t\"un\\\\used\"\n\t\t\t\"glow\"\n\t\t}\n"
-                         "\t\ttexture_placement_nodes vector<int>  2\n\t\t{\n\t\t\t0\n\t\t\t4\n\t\t}\n\t}\n}\n"));
+    const std::string extras =
+        "\tEXTRA_ATTRIBUTES\n\t{\n"
+        "\t\tuv_set_ids vector<int> 2\n\t\t{\n\t\t\t0\n\t\t\t2\n\t\t}\n"
+        "\t\tuv_set_textures vector<string>  2\n\t\t{\n\t\t\t\"un\\\\used\"\n\t\t\t\"glow\"\n\t\t}\n"
+        "\t\ttexture_placement_nodes vector<int>  2\n\t\t{\n\t\t\t0\n\t\t\t4\n\t\t}\n\t}\n}\n";
+    EXPECT_THAT(Chunk("MESH", "foldShape"), EndsWith(extras));
     EXPECT_NE(Load().FindNode("foldShape")->FindExtraAttribute("uv_set_textures"), nullptr);
+
+    // A type of the option file that adds no attribute of its own takes none of these away.
+    WriteOptionFile(R"(ExtendedNode { _type = "mesh", _anim = true })");
+    Export("-textures=0;-zvk_version=3");
+    EXPECT_THAT(Chunk("MESH", "foldShape"), EndsWith(extras));
 }
 
 TEST_F(MeshExport, EachInstanceHasItsOwnMaterials)

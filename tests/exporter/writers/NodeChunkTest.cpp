@@ -117,7 +117,8 @@ TEST_F(NodeChunks, ADataProcedureReceivesTheHeaderAndTheNameAsPlainText)
     EXPECT_EQ(Written([](ExportStream& out) {
                   EXPECT_TRUE(WriteNewNodeData(out, AddJoint("hero:hip")) && WriteNewNodeData(out, AddTransform("t")));
               }),
-              R"(A" x; "\/hero:hip)");
+              R"(A" x; "\/hero:hip)"
+              "\n");
 }
 
 TEST_F(NodeChunks, DynamicAttributesAreWrittenByTheirKind)
