@@ -371,6 +371,7 @@ TEST_F(Animation, EveryInterpolation)
         {0, "linear", plain, 6, 6},
         {1, "LINEAR", plain, 3, 4.5f},
         {1, "LINEAR", {}, 0, 0},
+        {1, "LINEAR", {"0 0", "5 10", "3 30", "10 40"}, 4, 8}, // the first later key from the second on ends it
         {2, "CATMULL_ROM", plain, 4, 5 + (3 - 6) / 8.0f},
         {2, "CATMULL_ROM", plain, 1, 2 + (2 - 3) / 8.0f},
         {2, "CATMULL_ROM", plain, 10, 11 + (6 - 5) / 8.0f},

@@ -209,16 +209,12 @@ float ZAnimCurve::GetKeyFloat(u32 key, u32 n) const
 
 void ZAnimCurve::FindSegment(float time, u32& i0, u32& i1) const
 {
+    // A search from the second key on, so that keys out of order give the segment that the format defines for them.
     const u32 numKeys = GetNumKeys();
     u32 firstLater = 0;
-    for (u32 end = numKeys; firstLater < end;)
-    {
-        const u32 middle = (firstLater + end) / 2;
-        if (GetTime(middle) > time)
-            end = middle;
-        else
-            firstLater = middle + 1;
-    }
+    if (numKeys != 0 && !(time < GetTime(0)))
+        for (firstLater = 1; firstLater < numKeys && !(GetTime(firstLater) > time);)
+            ++firstLater;
     i0 = numKeys != 0 ? std::max(firstLater, 1u) - 1 : kNoKey;
     i1 = numKeys != 0 ? std::min(firstLater, numKeys - 1) : kNoKey;
 }
