@@ -387,7 +387,8 @@ TEST_F(Animation, EveryInterpolation)
         {11, "CARDINAL", tense, 4 + (1.5f - 12) / 8, 5 + (1.5f - 12) / 8},
         {12, "TCB", tcb, 4 + (1.375f - 4) / 8, 5 + (2.375f - 2) / 8},
         {13, "CARDINAL", widths, 3.5f, 8 * 0.15625f},
-        {13, "CARDINAL", widths, 4.5f, 8 * 0.84375f},
+        {13, "CARDINAL", widths, 4.5f, 8 * 0.68359375f},
+        {13, "CARDINAL", {"0 0 2", "4 8 1", "10 16 0", "12 99 0"}, 4.9f, 8 * 0.99275f},
         {13, "CARDINAL", widths, 9, 8 + 8 * 0.15625f},
         {13, "CARDINAL", widths, 11, 16},
     };

@@ -120,7 +120,8 @@ float Bezier2D(const Segment& at)
     return EvaluateBezier(at.From(kValue), at.From(kOutValue), at.To(kInValue), at.To(kValue), s);
 }
 
-/// Each step is spread to both sides of the key that it leads to. The last key only ends the curve.
+/// Each step is spread to both sides of the key that it leads to: ahead of it over the width of the key before, behind
+/// it over its own, so that the curve halves meet at the key. The last key only ends the curve.
 float SmoothSteps(const Segment& at)
 {
     const ZAnimCurve& curve = at.curve;
@@ -128,10 +129,10 @@ float SmoothSteps(const Segment& at)
     if (at.i0 >= lastButOne)
         return curve.GetValue(lastButOne);
 
-    const bool isStillArriving = at.i0 > 0 && at.time - at.From(kTime) <= at.From(kWidth);
+    const float width = at.From(kWidth);
+    const bool isStillArriving = at.i0 > 0 && at.time - at.From(kTime) <= width;
     const u32 key = isStillArriving ? at.i0 - 1 : at.i0;
     const float middle = curve.GetTime(key + 1);
-    const float width = curve.GetKeyFloat(key, kWidth);
     return curve.GetValue(key) + SmoothStep(at.time, middle - width, middle + width) * RiseAfter(curve, key, kValue);
 }
 
