@@ -445,6 +445,43 @@ TEST_F(Animation, CodesWithoutAMeaningEvaluateToNothingAndStillSave)
     }
 }
 
+TEST(BezierTime, EndsAtTheBoundsOfItsKeys)
+{
+    EXPECT_EQ(BisectBezier(5e-9f, 0, 0.2f, 0.7f, 1), 0);
+    EXPECT_EQ(BisectBezier(2 - 5e-9f, 1, 1.2f, 1.7f, 2), 1);
+    EXPECT_EQ(BisectHermite(-1, 0, 1, 1, 1), 0);
+    EXPECT_EQ(SolveBezier(3, 0, 0.2f, 0.7f, 1), 1);
+}
+
+TEST(QuaternionSlerp, TakesTheShorterArc)
+{
+    // a and b lie acos(0.8) apart, so halfway each weighs sin(acos(0.8) / 2) / 0.6 = sqrt(0.1) / 0.6.
+    const float half = std::sqrt(0.1f) / 0.6f;
+    const ZQuaternion a{0, 0, 0, 1};
+    const ZQuaternion b{0, 0.6f, 0, 0.8f};
+    const ZQuaternion minusB{0, -0.6f, 0, -0.8f};
+    const struct
+    {
+        ZQuaternion to;
+        float t;
+        Floats expected;
+    } cases[] = {
+        {b, 0, {0, 0, 0, 1}},
+        {b, 1, {0, 0.6f, 0, 0.8f}},
+        {minusB, 1, {0, 0.6f, 0, 0.8f}},
+        {b, 0.5f, {0, 0.6f * half, 0, 1.8f * half}},
+        {minusB, 0.5f, {0, 0.6f * half, 0, 1.8f * half}},
+        {a, 0.3f, {0, 0, 0, 1}},
+        {{0, 2e-5f, 0, 1}, 0.5f, {0, 1e-5f, 0, 1}}, // too close for the sines: a straight blend
+    };
+    for (const auto& [to, t, expected] : cases)
+    {
+        ZQuaternion out;
+        QuaternionSlerp(out, a, to, t);
+        EXPECT_THAT((Floats{out.x, out.y, out.z, out.w}), IsNear(expected)) << t;
+    }
+}
+
 TEST(BezierTime, IsSolvedWhereTheCubicTermAllButVanishes)
 {
     std::mt19937 random(1);
