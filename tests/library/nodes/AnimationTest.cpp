@@ -137,9 +137,7 @@ TEST_F(Animation, NewNodesAndCycleProperties)
     ZAnimCycle& cycle = Create<ZAnimCycle>();
     EXPECT_EQ(TextBody(cycle), "ANIM_CYCLE \"\"\n{\n\tnum_bones 0\n\tstart 0\n\tend 0\n\tnum_frames 1\n\tfps 24\n}\n");
 
-    u32 id = 0;
-    for (const char* name : {"start_frame", "end_frame", "frames_per_second", "num_frames"})
-        EXPECT_EQ(cycle.GetPropertyId(name), ++id);
+    EXPECT_EQ(PropertyRows(cycle, 1), "start_frame 2 0, end_frame 2 0, frames_per_second 2 0, num_frames 4 0");
     const auto range = [&cycle] { return Floats{cycle.GetStartFrame(), cycle.GetEndFrame()}; };
     SetProperty(cycle, "num_frames", 20u);
     SetProperty(cycle, "start_frame", 10.0f);
