@@ -244,7 +244,9 @@ bool ZAnimCurve::Evaluate(float time, float* out) const
 
 bool ZAnimCurve::Extrapolate(u32 mode, float time, float* out) const
 {
+    // The slope is measured over a hundredth of a frame inside the curve.
     constexpr float kSlopeSpan = 0.01f;
+    constexpr float kPerSpan = 100;
 
     const bool isBefore = time < GetTime(0);
     const u32 key = isBefore ? 0 : GetNumKeys() - 1;
@@ -259,7 +261,8 @@ bool ZAnimCurve::Extrapolate(u32 mode, float time, float* out) const
         float inside = 0;
         EvaluateSegment(&atKey, GetTime(key));
         EvaluateSegment(&inside, GetTime(key) + inwards);
-        *out = GetValue(key) + (inside - atKey) / inwards * (time - GetTime(key));
+        const float slope = (isBefore ? inside - atKey : atKey - inside) * kPerSpan;
+        *out = GetValue(key) + slope * (time - GetTime(key));
         return true;
     }
     case kInfinityOscillate:
