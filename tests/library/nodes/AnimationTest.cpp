@@ -470,7 +470,7 @@ TEST(QuaternionSlerp, TakesTheShorterArc)
         {b, 0.5f, {0, 0.6f * half, 0, 1.8f * half}},
         {minusB, 0.5f, {0, 0.6f * half, 0, 1.8f * half}},
         {a, 0.3f, {0, 0, 0, 1}},
-        {{0, 2e-5f, 0, 1}, 0.5f, {0, 1e-5f, 0, 1}}, // too close for the sines: a straight blend
+        {{0, 2e-3f, 0, 1}, 0.5f, {0, 1e-3f, 0, 1}}, // too close for the sines: a straight blend
     };
     for (const auto& [to, t, expected] : cases)
     {
