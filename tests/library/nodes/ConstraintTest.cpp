@@ -101,6 +101,8 @@ TEST_F(Constraints, OnlyABoneIsConstrained)
     EXPECT_TRUE(SetProperty(constraint, "constrained", bone));
     EXPECT_FALSE(SetProperty<ZBase*>(constraint, "constrained", nullptr));
     EXPECT_FALSE(constraint.SetConstrained(&Create<ZLocator>()));
+    ZModel other;
+    EXPECT_FALSE(constraint.SetConstrained(other.CreateNode<ZBone>()));
     EXPECT_EQ(constraint.GetConstrained(), bone);
     EXPECT_TRUE(constraint.SetConstrained(nullptr));
     EXPECT_EQ(constraint.GetConstrained(), nullptr);

@@ -234,7 +234,8 @@ TEST_F(Dynamics, LoadingLinksBothWaysInNameOrder)
     EXPECT_TRUE(GetProperty<Nodes>(Get(kDrag), "shapes").Empty());
     EXPECT_THAT(GetProperty<Nodes>(Get(kSparks), "emitters"), ElementsAre(model.FindNode("blower"), &Get(kEmitter)));
 
-    EXPECT_TRUE(SetProperty(Get(kAir), "shapes", Nodes{nullptr, &Get(kDrag), ash}));
+    ZModel other;
+    EXPECT_TRUE(SetProperty(Get(kAir), "shapes", Nodes{nullptr, &Get(kDrag), ash, other.CreateNode<ZParticleShape>()}));
     EXPECT_THAT(GetProperty<Nodes>(Get(kAir), "shapes"), ElementsAre(ash));
 }
 
