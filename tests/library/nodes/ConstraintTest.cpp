@@ -129,6 +129,8 @@ TEST_F(IkChain, TakesOnlyALineOfDescent)
     EXPECT_TRUE(SetProperty(chain, "chain", ZArray<ZBase*>{&root, &chain, &elbow, nullptr, &wrist}));
     EXPECT_FALSE(SetProperty(chain, "chain", ZArray<ZBase*>{&root, &wrist}));
     EXPECT_FALSE(chain.SetChain({nullptr, &root}));
+    ZModel other;
+    EXPECT_FALSE(chain.SetChain({other.CreateNode<ZBone>()}));
     EXPECT_THAT(GetProperty<ZArray<ZBase*>>(chain, "chain"), ElementsAre(&root, &elbow, &wrist));
     EXPECT_TRUE(chain.SetChain({}));
     EXPECT_TRUE(GetProperty<ZArray<ZBase*>>(chain, "chain").Empty());
