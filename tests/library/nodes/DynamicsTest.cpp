@@ -271,6 +271,18 @@ TEST_F(Dynamics, ACopiedEmitterGetsItsOwnParticlesAndFieldsByPolicy)
     EXPECT_EQ(NodeCast<ZEmitter>(Get(kEmitter).Clone())->GetShape(), &Get(kSparks));
 }
 
+TEST_F(Dynamics, TheAlphaOfAnEmittersColourTravelsInBinaryAndCopiesAlone)
+{
+    Get<ZEmitter>(kEmitter).SetParticleColour({0.25f, 0.5f, 0.75f, 0.125f});
+    const auto alphaOf = [](const ZBase* emitter) { return NodeCast<ZEmitter>(emitter)->GetParticleColour().a; };
+    EXPECT_EQ(alphaOf(Get(kEmitter).Clone()), 0.125f);
+    const std::string text = SaveText();
+    ASSERT_EQ(Load(SaveBinary()), kSuccess);
+    EXPECT_EQ(alphaOf(&Get(kEmitter)), 0.125f);
+    ASSERT_EQ(Load(text), kSuccess);
+    EXPECT_EQ(alphaOf(&Get(kEmitter)), 1);
+}
+
 TEST_F(Dynamics, AnEmittersObjectAndTransformGoTogether)
 {
     ASSERT_EQ(Load(fixture + TextNode("BONE", "nameless", 0, DefaultBoneText())), kSuccess);
