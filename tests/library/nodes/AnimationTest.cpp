@@ -137,9 +137,7 @@ TEST_F(Animation, NewNodesAndCycleProperties)
     ZAnimCycle& cycle = Create<ZAnimCycle>();
     EXPECT_EQ(TextBody(cycle), "ANIM_CYCLE \"\"\n{\n\tnum_bones 0\n\tstart 0\n\tend 0\n\tnum_frames 1\n\tfps 24\n}\n");
 
-    u32 id = 0;
-    for (const char* name : {"start_frame", "end_frame", "frames_per_second", "num_frames"})
-        EXPECT_EQ(cycle.GetPropertyId(name), ++id);
+    EXPECT_EQ(PropertyRows(cycle, 1), "start_frame 2 0, end_frame 2 0, frames_per_second 2 0, num_frames 4 0");
     const auto range = [&cycle] { return Floats{cycle.GetStartFrame(), cycle.GetEndFrame()}; };
     SetProperty(cycle, "num_frames", 20u);
     SetProperty(cycle, "start_frame", 10.0f);
@@ -371,6 +369,7 @@ TEST_F(Animation, EveryInterpolation)
         {0, "linear", plain, 6, 6},
         {1, "LINEAR", plain, 3, 4.5f},
         {1, "LINEAR", {}, 0, 0},
+        {1, "LINEAR", {"0 0", "5 10", "3 30", "10 40"}, 4, 8}, // the first later key from the second on ends it
         {2, "CATMULL_ROM", plain, 4, 5 + (3 - 6) / 8.0f},
         {2, "CATMULL_ROM", plain, 1, 2 + (2 - 3) / 8.0f},
         {2, "CATMULL_ROM", plain, 10, 11 + (6 - 5) / 8.0f},
@@ -386,7 +385,8 @@ TEST_F(Animation, EveryInterpolation)
         {11, "CARDINAL", tense, 4 + (1.5f - 12) / 8, 5 + (1.5f - 12) / 8},
         {12, "TCB", tcb, 4 + (1.375f - 4) / 8, 5 + (2.375f - 2) / 8},
         {13, "CARDINAL", widths, 3.5f, 8 * 0.15625f},
-        {13, "CARDINAL", widths, 4.5f, 8 * 0.84375f},
+        {13, "CARDINAL", widths, 4.5f, 8 * 0.68359375f},
+        {13, "CARDINAL", {"0 0 2", "4 8 1", "10 16 0", "12 99 0"}, 4.9f, 8 * 0.99275f},
         {13, "CARDINAL", widths, 9, 8 + 8 * 0.15625f},
         {13, "CARDINAL", widths, 11, 16},
     };
@@ -440,6 +440,43 @@ TEST_F(Animation, CodesWithoutAMeaningEvaluateToNothingAndStillSave)
             static_cast<const ZFCurveStream&>(*Attribute().GetStreams()[0]).GetCurves()[0].Evaluate(1, &value));
         EXPECT_EQ(value, 5);
         EXPECT_EQ(Load(SaveText()), kSuccess);
+    }
+}
+
+TEST(BezierTime, EndsAtTheBoundsOfItsKeys)
+{
+    EXPECT_EQ(BisectBezier(5e-9f, 0, 0.2f, 0.7f, 1), 0);
+    EXPECT_EQ(BisectBezier(2 - 5e-9f, 1, 1.2f, 1.7f, 2), 1);
+    EXPECT_EQ(BisectHermite(-1, 0, 1, 1, 1), 0);
+    EXPECT_EQ(SolveBezier(3, 0, 0.2f, 0.7f, 1), 1);
+}
+
+TEST(QuaternionSlerp, TakesTheShorterArc)
+{
+    // a and b lie acos(0.8) apart, so halfway each weighs sin(acos(0.8) / 2) / 0.6 = sqrt(0.1) / 0.6.
+    const float half = std::sqrt(0.1f) / 0.6f;
+    const ZQuaternion a{0, 0, 0, 1};
+    const ZQuaternion b{0, 0.6f, 0, 0.8f};
+    const ZQuaternion minusB{0, -0.6f, 0, -0.8f};
+    const struct
+    {
+        ZQuaternion to;
+        float t;
+        Floats expected;
+    } cases[] = {
+        {b, 0, {0, 0, 0, 1}},
+        {b, 1, {0, 0.6f, 0, 0.8f}},
+        {minusB, 1, {0, 0.6f, 0, 0.8f}},
+        {b, 0.5f, {0, 0.6f * half, 0, 1.8f * half}},
+        {minusB, 0.5f, {0, 0.6f * half, 0, 1.8f * half}},
+        {a, 0.3f, {0, 0, 0, 1}},
+        {{0, 2e-3f, 0, 1}, 0.5f, {0, 1e-3f, 0, 1}}, // too close for the sines: a straight blend
+    };
+    for (const auto& [to, t, expected] : cases)
+    {
+        ZQuaternion out;
+        QuaternionSlerp(out, a, to, t);
+        EXPECT_THAT((Floats{out.x, out.y, out.z, out.w}), IsNear(expected)) << t;
     }
 }
 

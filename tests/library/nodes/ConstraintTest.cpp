@@ -101,6 +101,8 @@ TEST_F(Constraints, OnlyABoneIsConstrained)
     EXPECT_TRUE(SetProperty(constraint, "constrained", bone));
     EXPECT_FALSE(SetProperty<ZBase*>(constraint, "constrained", nullptr));
     EXPECT_FALSE(constraint.SetConstrained(&Create<ZLocator>()));
+    ZModel other;
+    EXPECT_FALSE(constraint.SetConstrained(other.CreateNode<ZBone>()));
     EXPECT_EQ(constraint.GetConstrained(), bone);
     EXPECT_TRUE(constraint.SetConstrained(nullptr));
     EXPECT_EQ(constraint.GetConstrained(), nullptr);
@@ -127,6 +129,8 @@ TEST_F(IkChain, TakesOnlyALineOfDescent)
     EXPECT_TRUE(SetProperty(chain, "chain", ZArray<ZBase*>{&root, &chain, &elbow, nullptr, &wrist}));
     EXPECT_FALSE(SetProperty(chain, "chain", ZArray<ZBase*>{&root, &wrist}));
     EXPECT_FALSE(chain.SetChain({nullptr, &root}));
+    ZModel other;
+    EXPECT_FALSE(chain.SetChain({other.CreateNode<ZBone>()}));
     EXPECT_THAT(GetProperty<ZArray<ZBase*>>(chain, "chain"), ElementsAre(&root, &elbow, &wrist));
     EXPECT_TRUE(chain.SetChain({}));
     EXPECT_TRUE(GetProperty<ZArray<ZBase*>>(chain, "chain").Empty());

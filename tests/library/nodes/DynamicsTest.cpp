@@ -234,7 +234,8 @@ TEST_F(Dynamics, LoadingLinksBothWaysInNameOrder)
     EXPECT_TRUE(GetProperty<Nodes>(Get(kDrag), "shapes").Empty());
     EXPECT_THAT(GetProperty<Nodes>(Get(kSparks), "emitters"), ElementsAre(model.FindNode("blower"), &Get(kEmitter)));
 
-    EXPECT_TRUE(SetProperty(Get(kAir), "shapes", Nodes{nullptr, &Get(kDrag), ash}));
+    ZModel other;
+    EXPECT_TRUE(SetProperty(Get(kAir), "shapes", Nodes{nullptr, &Get(kDrag), ash, other.CreateNode<ZParticleShape>()}));
     EXPECT_THAT(GetProperty<Nodes>(Get(kAir), "shapes"), ElementsAre(ash));
 }
 
@@ -287,6 +288,18 @@ TEST_F(Dynamics, ParticlesCopiedOntoOthersAddClonesOfTheirFieldsOrHandThemOverBy
     model.GetCopyFlags().Clear(kCopyParticles);
     target.DoCopy(Get(kSparks));
     EXPECT_THAT(GetProperty<Nodes>(target, "fields"), ElementsAre(&Get(kAir), &Get(kGravity)));
+}
+
+TEST_F(Dynamics, TheAlphaOfAnEmittersColourTravelsInBinaryAndCopiesAlone)
+{
+    Get<ZEmitter>(kEmitter).SetParticleColour({0.25f, 0.5f, 0.75f, 0.125f});
+    const auto alphaOf = [](const ZBase* emitter) { return NodeCast<ZEmitter>(emitter)->GetParticleColour().a; };
+    EXPECT_EQ(alphaOf(Get(kEmitter).Clone()), 0.125f);
+    const std::string text = SaveText();
+    ASSERT_EQ(Load(SaveBinary()), kSuccess);
+    EXPECT_EQ(alphaOf(&Get(kEmitter)), 0.125f);
+    ASSERT_EQ(Load(text), kSuccess);
+    EXPECT_EQ(alphaOf(&Get(kEmitter)), 1);
 }
 
 TEST_F(Dynamics, AnEmittersObjectAndTransformGoTogether)

@@ -84,25 +84,42 @@ TEST_F(Bones, RotateOrderGoesByTwoLetters)
 
 TEST_F(Bones, PropertyIdsAreThoseOfTheFormat)
 {
-    const std::pair<const char*, u32> ids[] = {
-        {"rotation", 1},
-        {"scale", 2},
-        {"translate", 3},
-        {"visible", 4},
-        {"rotate_pivot", 7},
-        {"children", 15},
-        {"shearing", 17},
-        {"inherits_transform", 18},
-        {"rotate_order", 19},
-        {"has_min_scaleX_limit", 23},
-        {"has_max_rotateZ_limit", 37},
-        {"min_translateX_limit", 38},
-        {"max_scaleY_limit", 51},
-        {"segment_scale_compensate", 56},
+    std::string table = "rotation 10 1, scale 5 1, translate 5 1, visible 1 1, joint_orient 10 0, "
+                        "rotation_orient 10 0, rotate_pivot 5 0, scale_pivot 5 0, min_bound 5 2, max_bound 5 2, "
+                        "local 6 2, world 6 2, inverse 6 2, inverse_transpose 6 2, children 14 4 86, parent 9 2 86, "
+                        "shearing 5 1, inherits_transform 1 0, rotate_order 4 0";
+    // From id 20: the read-only flags of the limits, then the limits. Each group runs minima, then maxima, each of
+    // translation, scale and rotation. The slot of a limit counts scale, rotation, translation, and in each X, Y, Z
+    // with the maximum first.
+    struct Limit
+    {
+        u32 id;
+        u32 slot;
     };
-    for (const auto& [name, id] : ids)
-        EXPECT_EQ(ZJointPropertyAccessor.GetPropertyId(name), id) << name;
-    EXPECT_EQ(ZJointPropertyAccessor.GetNumProperties(), 56u);
+    std::vector<Limit> limits;
+    for (const bool isFlag : {true, false})
+        for (const char* end : {"min", "max"})
+            for (const auto& [channel, firstSlot] : {std::pair{"translate", 12u}, {"scale", 0u}, {"rotate", 6u}})
+                for (const char axis : {'X', 'Y', 'Z'})
+                {
+                    table += std::string(", ") + (isFlag ? "has_" : "") + end + '_' + channel + axis + "_limit " +
+                             (isFlag ? "1 2" : "2 0");
+                    const u32 slot = firstSlot + 2 * static_cast<u32>(axis - 'X') + (end == std::string("min"));
+                    if (!isFlag)
+                        limits.push_back({38 + static_cast<u32>(limits.size()), slot});
+                }
+    EXPECT_EQ(PropertyRows(Create<ZJoint>(), 1), table + ", segment_scale_compensate 1 0");
+
+    ZBone& bone = Create<ZBone>();
+    for (const auto& [id, slot] : limits)
+    {
+        const float limit = static_cast<float>(id);
+        EXPECT_TRUE(ZBonePropertyAccessor.SetProperty(&bone, id, &limit));
+        EXPECT_EQ(bone.GetLimit(slot), limit) << id;
+        bool has = false;
+        EXPECT_TRUE(ZBonePropertyAccessor.GetProperty(&bone, id - 18, &has) && has) << id;
+        EXPECT_FALSE(ZBonePropertyAccessor.SetProperty(&bone, id - 18, &has)) << id;
+    }
 
     ASSERT_EQ(Load(ReadFixture("core")), kSuccess);
     EXPECT_EQ(GetProperty<float>(Get(4), "min_translateY_limit"), -2);

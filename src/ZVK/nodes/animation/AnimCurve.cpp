@@ -120,7 +120,8 @@ float Bezier2D(const Segment& at)
     return EvaluateBezier(at.From(kValue), at.From(kOutValue), at.To(kInValue), at.To(kValue), s);
 }
 
-/// Each step is spread to both sides of the key that it leads to. The last key only ends the curve.
+/// Each step is spread to both sides of the key that it leads to: ahead of it over the width of the key before, behind
+/// it over its own, so that the curve halves meet at the key. The last key only ends the curve.
 float SmoothSteps(const Segment& at)
 {
     const ZAnimCurve& curve = at.curve;
@@ -128,10 +129,10 @@ float SmoothSteps(const Segment& at)
     if (at.i0 >= lastButOne)
         return curve.GetValue(lastButOne);
 
-    const bool isStillArriving = at.i0 > 0 && at.time - at.From(kTime) <= at.From(kWidth);
+    const float width = at.From(kWidth);
+    const bool isStillArriving = at.i0 > 0 && at.time - at.From(kTime) <= width;
     const u32 key = isStillArriving ? at.i0 - 1 : at.i0;
     const float middle = curve.GetTime(key + 1);
-    const float width = curve.GetKeyFloat(key, kWidth);
     return curve.GetValue(key) + SmoothStep(at.time, middle - width, middle + width) * RiseAfter(curve, key, kValue);
 }
 
@@ -209,16 +210,12 @@ float ZAnimCurve::GetKeyFloat(u32 key, u32 n) const
 
 void ZAnimCurve::FindSegment(float time, u32& i0, u32& i1) const
 {
+    // A search from the second key on, so that keys out of order give the segment that the format defines for them.
     const u32 numKeys = GetNumKeys();
     u32 firstLater = 0;
-    for (u32 end = numKeys; firstLater < end;)
-    {
-        const u32 middle = (firstLater + end) / 2;
-        if (GetTime(middle) > time)
-            end = middle;
-        else
-            firstLater = middle + 1;
-    }
+    if (numKeys != 0 && !(time < GetTime(0)))
+        for (firstLater = 1; firstLater < numKeys && !(GetTime(firstLater) > time);)
+            ++firstLater;
     i0 = numKeys != 0 ? std::max(firstLater, 1u) - 1 : kNoKey;
     i1 = numKeys != 0 ? std::min(firstLater, numKeys - 1) : kNoKey;
 }
@@ -247,7 +244,9 @@ bool ZAnimCurve::Evaluate(float time, float* out) const
 
 bool ZAnimCurve::Extrapolate(u32 mode, float time, float* out) const
 {
+    // The slope is measured over a hundredth of a frame inside the curve.
     constexpr float kSlopeSpan = 0.01f;
+    constexpr float kPerSpan = 100;
 
     const bool isBefore = time < GetTime(0);
     const u32 key = isBefore ? 0 : GetNumKeys() - 1;
@@ -262,7 +261,8 @@ bool ZAnimCurve::Extrapolate(u32 mode, float time, float* out) const
         float inside = 0;
         EvaluateSegment(&atKey, GetTime(key));
         EvaluateSegment(&inside, GetTime(key) + inwards);
-        *out = GetValue(key) + (inside - atKey) / inwards * (time - GetTime(key));
+        const float slope = (isBefore ? inside - atKey : atKey - inside) * kPerSpan;
+        *out = GetValue(key) + slope * (time - GetTime(key));
         return true;
     }
     case kInfinityOscillate:

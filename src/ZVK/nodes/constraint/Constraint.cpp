@@ -10,10 +10,7 @@ namespace ZVK
 
 bool ZConstraint::SetConstrained(const ZBase* node)
 {
-    if (node && !node->GetFn(TypeId::kBone))
-        return false;
-    m_affected = IdOf(node);
-    return true;
+    return Link(m_affected, node, TypeId::kBone);
 }
 
 bool ZConstraint::SetTargets(const ZArray<ZBase*>& nodes)

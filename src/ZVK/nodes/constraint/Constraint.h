@@ -14,7 +14,7 @@ public:
     using ZNode::ZNode;
 
     ZBase* GetConstrained() const { return Resolve(m_affected); }
-    /// Takes a bone, or null for none.
+    /// Takes a bone of this model, or null for none.
     bool SetConstrained(const ZBase* node);
 
     u32 GetNumTargets() const { return m_targetIds.Size(); }

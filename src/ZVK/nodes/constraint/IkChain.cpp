@@ -14,8 +14,10 @@ void ZIkChain::GetChain(ZArray<ZBone*>& out) const
 
 bool ZIkChain::SetChain(const ZArray<ZBone*>& bones)
 {
+    if (!std::ranges::all_of(bones, [this](const ZBone* bone) { return IsValidNode(bone); }))
+        return false;
     for (u32 i = 1; i < bones.Size(); ++i)
-        if (!bones[i - 1] || !IsValidNode(bones[i]) || bones[i]->GetParent() != bones[i - 1])
+        if (bones[i]->GetParent() != bones[i - 1])
             return false;
     m_chain = IdsOf(bones);
     return true;

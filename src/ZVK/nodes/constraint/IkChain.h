@@ -17,7 +17,7 @@ public:
 
     /// Root first.
     void GetChain(ZArray<ZBone*>& out) const;
-    /// Refuses the lot unless each bone is the parent of the next.
+    /// Refuses the lot unless each bone is of this model and the parent of the next.
     bool SetChain(const ZArray<ZBone*>& bones);
 
     /// The setters take a bone of this model, or null for none.

@@ -24,7 +24,7 @@ ZGeometry* ZField::GetShape(u32 index) const
 
 bool ZField::AddShape(const ZBase* geometry)
 {
-    if (!NodeCast<ZGeometry>(geometry))
+    if (!NodeCast<ZGeometry>(geometry) || !IsValidNode(geometry))
         return false;
     m_shapeIds.Append(geometry->GetId());
     return true;

@@ -55,7 +55,7 @@ public:
     /// field.
     u32 GetNumShapes() const { return m_shapeIds.Size(); }
     ZGeometry* GetShape(u32 index) const;
-    /// Appends a geometry, listed already or not.
+    /// Appends a geometry of this model, listed already or not.
     bool AddShape(const ZBase* geometry);
     bool RemoveShape(u32 index) { return m_shapeIds.RemoveAt(index); }
 
