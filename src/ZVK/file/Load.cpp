@@ -129,7 +129,11 @@ private:
         node->m_name = name;
         if (isCycle)
             m_in.ReadToken();
-        return (isCycle ? node->ReadChunk(m_in) : node->ReadNode(m_in)) && m_model.AddNode(std::move(node));
+        const u32 instances = m_model.m_instances.Size();
+        if ((isCycle ? node->ReadChunk(m_in) : node->ReadNode(m_in)) && m_model.AddNode(std::move(node)))
+            return true;
+        m_model.DropInstancesFrom(instances);
+        return false;
     }
 
     std::unique_ptr<ZBase> CreateNode(const std::string& keyword) const
@@ -274,7 +278,11 @@ private:
             return Outcome::Skipped;
         if (chunk.hasExtraAttributes == 1)
             node->ResetExtraAttributes();
-        return read(*node) && m_model.AddNode(std::move(node)) ? Outcome::Read : Outcome::Failed;
+        const u32 instances = m_model.m_instances.Size();
+        if (read(*node) && m_model.AddNode(std::move(node)))
+            return Outcome::Read;
+        m_model.DropInstancesFrom(instances);
+        return Outcome::Failed;
     }
 
     bool ReadNewNodeDeclaration()

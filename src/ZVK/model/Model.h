@@ -138,6 +138,8 @@ private:
     };
 
     ZBase* AddNode(std::unique_ptr<ZBase> node);
+    /// Drops the instances after the first `count`: those that a node made before it failed to load.
+    void DropInstancesFrom(u32 count);
     std::string NextDefaultName();
     void ReleaseName(const std::string& name);
 

@@ -80,6 +80,17 @@ ZInstance* ZModel::CreateInstance(ZBone* bone, ZShape* geometry)
     return &instance;
 }
 
+void ZModel::DropInstancesFrom(u32 count)
+{
+    for (; m_instances.Size() > count; --m_lastInstanceId)
+    {
+        const ZInstance& instance = *m_instances[m_instances.Size() - 1];
+        if (ZShape* const geometry = instance.GetGeometry())
+            geometry->m_instanceIds.RemoveFirst(instance.GetId());
+        m_instances.RemoveAt(m_instances.Size() - 1);
+    }
+}
+
 bool ZModel::DeleteInstance(u32 id)
 {
     const ZInstance* const instance = FindInstance(id);

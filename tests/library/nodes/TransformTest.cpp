@@ -263,6 +263,31 @@ TEST_F(Bones, InstanceAndGroupCountsAreHeldAgainstTheLeastThatOneTakes)
     EXPECT_THAT(errors, testing::Contains(HasSubstr("Impossible count 2 with 8 bytes left")));
 }
 
+TEST_F(Bones, ABoneThatFailsToLoadLeavesNoInstanceBehind)
+{
+    // The second instance is of another shape, and breaks off: in binary it promises more groups than there are bytes.
+    const std::string head = DefaultBoneBytes().substr(0, DefaultBoneBytes().size() - 4);
+    const std::string instances =
+        Bytes().U32({2}).Text("a").U32({1}).U8(0).U32({0}).Text("b").U32({3}).U8(1).U32({1000});
+    const std::string locators = BinaryNode(49, "p", 1, Bytes()) + BinaryNode(49, "q", 3, Bytes());
+    const std::string text = TextNode("LOCATOR", "p", 1, "") + TextNode("LOCATOR", "q", 3, "") +
+                             BoneWith("c", 2, "\t}\n",
+                                      "INSTANCE a { object_id 1 num_uv_sets 0 }\n"
+                                      "INSTANCE b { object_id 3 num_uv_sets 0 bogus }\n}\n");
+    for (const std::string& file : {BinaryFile(locators + BinaryNode(86, "c", 2, Bytes().Raw(head).Raw(instances)) +
+                                               BinaryNode(49, "r", 4, Bytes())),
+                                    TextFile(text)})
+    {
+        EXPECT_EQ(Load(file), kReadWriteError);
+        ZArray<ZInstance*> all;
+        model.GetInstances(all);
+        EXPECT_TRUE(all.Empty());
+        EXPECT_TRUE(InstancesOf(Get<ZShape>(1)).Empty());
+        EXPECT_TRUE(InstancesOf(Get<ZShape>(3)).Empty());
+        EXPECT_EQ(model.CreateInstance(&Create<ZBone>(), &Get<ZShape>(3))->GetId(), 1u);
+    }
+}
+
 TEST_F(Bones, DeletionRules)
 {
     ASSERT_EQ(Load(ReadFixture("core")), kSuccess);
