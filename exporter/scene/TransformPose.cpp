@@ -92,6 +92,11 @@ bool InheritsTransform(const MFnTransform& transform)
 
 } // namespace
 
+bool IsPlacedInParent(bool inheritsTransform)
+{
+    return inheritsTransform || GetExportOptions().version <= 3;
+}
+
 std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
 {
     MDagPath path;
@@ -102,16 +107,18 @@ std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
         return std::nullopt;
 
     const ExportOptions& options = GetExportOptions();
+    const bool inherits = InheritsTransform(transform);
+    const bool placedInParent = IsPlacedInParent(inherits);
     TransformPose pose;
-    if (options.compact || !InheritsTransform(transform))
-        Decompose(path.inclusiveMatrix() * parentPath.inclusiveMatrixInverse(), pose);
+    if (options.compact || !inherits)
+        Decompose(MatrixBelow(path, parentPath, placedInParent), pose);
     else if (!ReadChannels(transform, pose))
         return std::nullopt;
     if (!options.compact && !ReadPivots(transform, pose))
         return std::nullopt;
 
     if (options.removeScale)
-        RemoveScale(pose, ScaleFromMatrix(parentPath.inclusiveMatrix()) * options.scalingFactor);
+        RemoveScale(pose, ScaleFromMatrix(WorldAbove(parentPath, placedInParent)) * options.scalingFactor);
     else
         ScaleOffsets(pose, MVector(1, 1, 1) * options.scalingFactor);
     return pose;

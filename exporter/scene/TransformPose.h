@@ -27,6 +27,10 @@ struct TransformPose
     MMatrix bindPose;
 };
 
+/// Whether the file places a transform within its parent. One that does not inherit is placed in the world, but a
+/// reader of version 3, which has no word for that, places every transform within its parent.
+bool IsPlacedInParent(bool inheritsTransform);
+
 /// Nothing after a failure, which is shown.
 std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform);
 

@@ -68,6 +68,16 @@ MVector TranslationFromMatrix(const MMatrix& matrix)
     return Row(matrix, 3);
 }
 
+MMatrix WorldAbove(const MDagPath& parent, bool placedInParent)
+{
+    return placedInParent ? parent.inclusiveMatrix() : MMatrix::identity;
+}
+
+MMatrix MatrixBelow(const MDagPath& path, const MDagPath& parent, bool placedInParent)
+{
+    return placedInParent ? path.inclusiveMatrix() * parent.inclusiveMatrixInverse() : path.inclusiveMatrix();
+}
+
 MVector MultiplyByAxis(const MVector& vector, const MVector& factors)
 {
     return {vector.x * factors.x, vector.y * factors.y, vector.z * factors.z};

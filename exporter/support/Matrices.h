@@ -1,5 +1,6 @@
 #pragma once
 
+#include <maya/MDagPath.h>
 #include <maya/MMatrix.h>
 #include <maya/MQuaternion.h>
 #include <maya/MVector.h>
@@ -18,6 +19,12 @@ MMatrix NormaliseRows(const MMatrix& matrix, const MVector& scale);
 MQuaternion RotationFromMatrix(const MMatrix& matrix);
 
 MVector TranslationFromMatrix(const MMatrix& matrix);
+
+/// The world matrix that a transform's own matrix is placed in: its parent's, or else the world's.
+MMatrix WorldAbove(const MDagPath& parent, bool placedInParent);
+
+/// The transform's matrix within `WorldAbove`, taken from world matrices.
+MMatrix MatrixBelow(const MDagPath& path, const MDagPath& parent, bool placedInParent);
 
 MVector MultiplyByAxis(const MVector& vector, const MVector& factors);
 

@@ -1,6 +1,7 @@
 #include "writers/BoneSample.h"
 
 #include "scene/ExportOptions.h"
+#include "scene/TransformPose.h"
 #include "support/Matrices.h"
 #include "support/Messages.h"
 #include "support/PlugValues.h"
@@ -49,19 +50,20 @@ bool SampleBoneTransform(const MObject& node, BoneSample* sample)
         return false;
 
     const ExportOptions& options = GetExportOptions();
-    bool usesChannels = false;
-    if (!options.compact && !ReadPlug(transform, "inheritsTransform", usesChannels))
+    bool inherits = true;
+    if (!ReadPlug(transform, "inheritsTransform", inherits))
         return false;
+    const bool placedInParent = IsPlacedInParent(inherits);
 
     BoneSample taken;
-    if (!usesChannels)
-        Decompose(path.inclusiveMatrix() * parentPath.inclusiveMatrixInverse(), taken);
+    if (options.compact || !inherits)
+        Decompose(MatrixBelow(path, parentPath, placedInParent), taken);
     else if (!ReadChannels(transform, taken))
         return false;
 
     if (options.removeScale)
     {
-        taken.translate = MultiplyByAxis(taken.translate, ScaleFromMatrix(parentPath.inclusiveMatrix()));
+        taken.translate = MultiplyByAxis(taken.translate, ScaleFromMatrix(WorldAbove(parentPath, placedInParent)));
         taken.scale = MVector(1, 1, 1);
     }
     taken.translate *= options.scalingFactor;

@@ -168,6 +168,34 @@ TEST_F(Transforms, ARotationTakenFromAMatrixIsFreeOfScaleEvenOfZero)
     }
 }
 
+TEST_F(Transforms, OneThatDoesNotInheritKeepsItsPlaceInTheWorld)
+{
+    Node& parent = AddTransform("parent").Set("translate", {1, 2, 3}).Set("rotate", Degrees(10, 20, 30));
+    parent.Set("scale", {2, 2, 2});
+    Node& loose = AddTransform("loose", &parent).Set("translate", {1, 0, 0}).Set("rotate", Degrees(0, 40, 0));
+    Node& leaf = AddTransform("leaf", &loose.Set("inheritsTransform", false)).Set("translate", {0, 1, 0});
+
+    for (const std::string compact : {"-compact=0", "-compact=1"})
+    {
+        SCOPED_TRACE(compact);
+        // Version 3 cannot say that a transform does not inherit.
+        for (const std::string version : {"-zvk_version=3", "-zvk_version=4"})
+        {
+            Export("-anim=0;-remove_scale=0;" + version + ';' + compact);
+            const ZModel& model = Load();
+            for (Node* node : {&parent, &loose, &leaf})
+                ExpectWorld(model, node->Name(), WorldMatrix(*node));
+        }
+
+        // Without the scale of its parent, only its own turn and place are left.
+        Export("-anim=0;-remove_scale=1;-scaling_factor=10;" + compact);
+        EXPECT_THAT(Chunk("BONE", "loose"), HasSubstr("\tscale\t1 1 1\n\ttranslate\t10 0 0\n"));
+        MMatrix placed = Rotation(loose).asMatrix();
+        placed[3][0] = 10;
+        ExpectWorld(Load(), "loose", placed);
+    }
+}
+
 TEST_F(Transforms, AStudiosOwnTransformKeepsTheBodyUnderItsHeader)
 {
     DefineNodeType("socket", "pluginTransform");
