@@ -60,8 +60,12 @@ bool ReadPivots(const MFnTransform& transform, TransformPose& pose)
 
 void Decompose(const MMatrix& matrix, TransformPose& pose)
 {
-    pose.scale = ScaleFromMatrix(matrix);
-    pose.rotation = RotationFromMatrix(matrix);
+    pose.shear = MVector();
+    if (!FactorMatrix(matrix, pose.scale, *pose.shear, pose.rotation))
+    {
+        pose.scale = ScaleFromMatrix(matrix);
+        pose.rotation = RotationFromMatrix(matrix);
+    }
     pose.translate = TranslationFromMatrix(matrix);
     pose.bindPose = matrix;
 }
@@ -77,7 +81,7 @@ void ScaleOffsets(TransformPose& pose, const MVector& factors)
 void RemoveScale(TransformPose& pose, const MVector& factors)
 {
     ScaleOffsets(pose, factors);
-    pose.bindPose = NormaliseRows(pose.bindPose, pose.scale);
+    pose.bindPose = NormaliseRows(pose.bindPose, pose.shear ? ScaleFromMatrix(pose.bindPose) : pose.scale);
     for (unsigned axis = 0; axis < 3; ++axis)
         pose.bindPose[3][axis] *= factors[axis];
     pose.scale = MVector(1, 1, 1);
@@ -97,6 +101,11 @@ bool IsPlacedInParent(bool inheritsTransform)
     return inheritsTransform || GetExportOptions().version <= 3;
 }
 
+bool IsTakenFromMatrices(bool inheritsTransform)
+{
+    return GetExportOptions().compact || (!inheritsTransform && IsPlacedInParent(inheritsTransform));
+}
+
 std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
 {
     MDagPath path;
@@ -110,11 +119,9 @@ std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
     const bool inherits = InheritsTransform(transform);
     const bool placedInParent = IsPlacedInParent(inherits);
     TransformPose pose;
-    if (options.compact || !inherits)
+    if (IsTakenFromMatrices(inherits))
         Decompose(MatrixBelow(path, parentPath, placedInParent), pose);
-    else if (!ReadChannels(transform, pose))
-        return std::nullopt;
-    if (!options.compact && !ReadPivots(transform, pose))
+    else if (!ReadChannels(transform, pose) || !ReadPivots(transform, pose))
         return std::nullopt;
 
     if (options.removeScale)

@@ -18,6 +18,10 @@ MMatrix NormaliseRows(const MMatrix& matrix, const MVector& scale);
 /// The rotation of a matrix that may hold scale.
 MQuaternion RotationFromMatrix(const MMatrix& matrix);
 
+/// The scale, the shear and the rotation that give the first three rows in Maya's order. False, with nothing set, when
+/// the rows are flattened.
+bool FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuaternion& rotation);
+
 MVector TranslationFromMatrix(const MMatrix& matrix);
 
 /// The world matrix that a transform's own matrix is placed in: its parent's, or else the world's.

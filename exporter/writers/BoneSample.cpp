@@ -28,10 +28,15 @@ bool ReadChannels(const MFnTransform& transform, BoneSample& sample)
     return true;
 }
 
+/// As the transform's chunk has it. The shear is left at 0.
 void Decompose(const MMatrix& matrix, BoneSample& sample)
 {
-    sample.rotation = RotationFromMatrix(matrix);
-    sample.scale = ScaleFromMatrix(matrix);
+    MVector shear;
+    if (!FactorMatrix(matrix, sample.scale, shear, sample.rotation))
+    {
+        sample.rotation = RotationFromMatrix(matrix);
+        sample.scale = ScaleFromMatrix(matrix);
+    }
     sample.translate = TranslationFromMatrix(matrix);
 }
 
@@ -56,7 +61,7 @@ bool SampleBoneTransform(const MObject& node, BoneSample* sample)
     const bool placedInParent = IsPlacedInParent(inherits);
 
     BoneSample taken;
-    if (options.compact || !inherits)
+    if (IsTakenFromMatrices(inherits))
         Decompose(MatrixBelow(path, parentPath, placedInParent), taken);
     else if (!ReadChannels(transform, taken))
         return false;
