@@ -60,8 +60,12 @@ bool ReadPivots(const MFnTransform& transform, TransformPose& pose)
 
 void Decompose(const MMatrix& matrix, TransformPose& pose)
 {
-    pose.scale = ScaleFromMatrix(matrix);
-    pose.rotation = RotationFromMatrix(matrix);
+    pose.shear = MVector();
+    if (!FactorMatrix(matrix, pose.scale, *pose.shear, pose.rotation))
+    {
+        pose.scale = ScaleFromMatrix(matrix);
+        pose.rotation = RotationFromMatrix(matrix);
+    }
     pose.translate = TranslationFromMatrix(matrix);
     pose.bindPose = matrix;
 }
@@ -77,7 +81,7 @@ void ScaleOffsets(TransformPose& pose, const MVector& factors)
 void RemoveScale(TransformPose& pose, const MVector& factors)
 {
     ScaleOffsets(pose, factors);
-    pose.bindPose = NormaliseRows(pose.bindPose, pose.scale);
+    pose.bindPose = NormaliseRows(pose.bindPose, pose.shear ? ScaleFromMatrix(pose.bindPose) : pose.scale);
     for (unsigned axis = 0; axis < 3; ++axis)
         pose.bindPose[3][axis] *= factors[axis];
     pose.scale = MVector(1, 1, 1);
@@ -92,6 +96,16 @@ bool InheritsTransform(const MFnTransform& transform)
 
 } // namespace
 
+bool IsPlacedInParent(bool inheritsTransform)
+{
+    return inheritsTransform || GetExportOptions().version <= 3;
+}
+
+bool IsTakenFromMatrices(bool inheritsTransform)
+{
+    return GetExportOptions().compact || (!inheritsTransform && IsPlacedInParent(inheritsTransform));
+}
+
 std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
 {
     MDagPath path;
@@ -102,16 +116,16 @@ std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
         return std::nullopt;
 
     const ExportOptions& options = GetExportOptions();
+    const bool inherits = InheritsTransform(transform);
+    const bool placedInParent = IsPlacedInParent(inherits);
     TransformPose pose;
-    if (options.compact || !InheritsTransform(transform))
-        Decompose(path.inclusiveMatrix() * parentPath.inclusiveMatrixInverse(), pose);
-    else if (!ReadChannels(transform, pose))
-        return std::nullopt;
-    if (!options.compact && !ReadPivots(transform, pose))
+    if (IsTakenFromMatrices(inherits))
+        Decompose(MatrixBelow(path, parentPath, placedInParent), pose);
+    else if (!ReadChannels(transform, pose) || !ReadPivots(transform, pose))
         return std::nullopt;
 
     if (options.removeScale)
-        RemoveScale(pose, ScaleFromMatrix(parentPath.inclusiveMatrix()) * options.scalingFactor);
+        RemoveScale(pose, ScaleFromMatrix(WorldAbove(parentPath, placedInParent)) * options.scalingFactor);
     else
         ScaleOffsets(pose, MVector(1, 1, 1) * options.scalingFactor);
     return pose;

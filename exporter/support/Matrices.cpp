@@ -63,9 +63,62 @@ MQuaternion RotationFromMatrix(const MMatrix& matrix)
     return rotation;
 }
 
+bool FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuaternion& rotation)
+{
+    // Each row is its scale times the sum of its own axis and the shears along the axes of the rows above it.
+    Axes axes;
+    MVector factors;
+    double along[3] = {}; // xy, xz, yz before they are divided by their row's scale
+    for (unsigned axis = 0; axis < 3; ++axis)
+    {
+        MVector rest = Row(matrix, axis);
+        for (unsigned above = 0; above < axis; ++above)
+        {
+            double& component = along[axis + above - 1];
+            component = rest * axes[above];
+            rest = rest - axes[above] * component;
+        }
+        factors[axis] = rest.length();
+        if (factors[axis] == 0)
+            return false;
+        axes[axis] = rest / factors[axis];
+    }
+    // A mirror is a negative scale.
+    if ((axes[0] ^ axes[1]) * axes[2] < 0)
+    {
+        axes[2] = -axes[2];
+        factors[2] = -factors[2];
+    }
+
+    MMatrix turn;
+    for (unsigned axis = 0; axis < 3; ++axis)
+        for (unsigned column = 0; column < 3; ++column)
+            turn[axis][column] = axes[axis][column];
+    // Rounding leaves a trace of shear in a matrix that has none, which would show in the file.
+    const auto ratio = [](double part, double whole) {
+        constexpr double kNoise = 1e-9;
+        const double value = part / whole;
+        return std::abs(value) < kNoise ? 0.0 : value;
+    };
+    scale = factors;
+    shear = {ratio(along[0], factors[1]), ratio(along[1], factors[2]), ratio(along[2], factors[2])};
+    rotation = turn;
+    return true;
+}
+
 MVector TranslationFromMatrix(const MMatrix& matrix)
 {
     return Row(matrix, 3);
+}
+
+MMatrix WorldAbove(const MDagPath& parent, bool placedInParent)
+{
+    return placedInParent ? parent.inclusiveMatrix() : MMatrix::identity;
+}
+
+MMatrix MatrixBelow(const MDagPath& path, const MDagPath& parent, bool placedInParent)
+{
+    return placedInParent ? path.inclusiveMatrix() * parent.inclusiveMatrixInverse() : path.inclusiveMatrix();
 }
 
 MVector MultiplyByAxis(const MVector& vector, const MVector& factors)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <maya/MDagPath.h>
 #include <maya/MMatrix.h>
 #include <maya/MQuaternion.h>
 #include <maya/MVector.h>
@@ -17,7 +18,17 @@ MMatrix NormaliseRows(const MMatrix& matrix, const MVector& scale);
 /// The rotation of a matrix that may hold scale.
 MQuaternion RotationFromMatrix(const MMatrix& matrix);
 
+/// The scale, the shear and the rotation that give the first three rows in Maya's order. False, with nothing set, when
+/// the rows are flattened.
+bool FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuaternion& rotation);
+
 MVector TranslationFromMatrix(const MMatrix& matrix);
+
+/// The world matrix that a transform's own matrix is placed in: its parent's, or else the world's.
+MMatrix WorldAbove(const MDagPath& parent, bool placedInParent);
+
+/// The transform's matrix within `WorldAbove`, taken from world matrices.
+MMatrix MatrixBelow(const MDagPath& path, const MDagPath& parent, bool placedInParent);
 
 MVector MultiplyByAxis(const MVector& vector, const MVector& factors);
 

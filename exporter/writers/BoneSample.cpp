@@ -1,6 +1,7 @@
 #include "writers/BoneSample.h"
 
 #include "scene/ExportOptions.h"
+#include "scene/TransformPose.h"
 #include "support/Matrices.h"
 #include "support/Messages.h"
 #include "support/PlugValues.h"
@@ -27,10 +28,15 @@ bool ReadChannels(const MFnTransform& transform, BoneSample& sample)
     return true;
 }
 
+/// As the transform's chunk has it. The shear is left at 0.
 void Decompose(const MMatrix& matrix, BoneSample& sample)
 {
-    sample.rotation = RotationFromMatrix(matrix);
-    sample.scale = ScaleFromMatrix(matrix);
+    MVector shear;
+    if (!FactorMatrix(matrix, sample.scale, shear, sample.rotation))
+    {
+        sample.rotation = RotationFromMatrix(matrix);
+        sample.scale = ScaleFromMatrix(matrix);
+    }
     sample.translate = TranslationFromMatrix(matrix);
 }
 
@@ -49,19 +55,20 @@ bool SampleBoneTransform(const MObject& node, BoneSample* sample)
         return false;
 
     const ExportOptions& options = GetExportOptions();
-    bool usesChannels = false;
-    if (!options.compact && !ReadPlug(transform, "inheritsTransform", usesChannels))
+    bool inherits = true;
+    if (!ReadPlug(transform, "inheritsTransform", inherits))
         return false;
+    const bool placedInParent = IsPlacedInParent(inherits);
 
     BoneSample taken;
-    if (!usesChannels)
-        Decompose(path.inclusiveMatrix() * parentPath.inclusiveMatrixInverse(), taken);
+    if (IsTakenFromMatrices(inherits))
+        Decompose(MatrixBelow(path, parentPath, placedInParent), taken);
     else if (!ReadChannels(transform, taken))
         return false;
 
     if (options.removeScale)
     {
-        taken.translate = MultiplyByAxis(taken.translate, ScaleFromMatrix(parentPath.inclusiveMatrix()));
+        taken.translate = MultiplyByAxis(taken.translate, ScaleFromMatrix(WorldAbove(parentPath, placedInParent)));
         taken.scale = MVector(1, 1, 1);
     }
     taken.translate *= options.scalingFactor;

@@ -131,7 +131,7 @@ bool WriteVersion4Lines(ExportStream& out, const MFnTransform& transform, const 
     const auto writeDoubles = [&](const char* key, const MVector& v) { WriteLine(out, key, v.x, v.y, v.z); };
     WriteRotationOrder(out, order);
     WriteLine(out, "inherits_transform", inherits);
-    writeDoubles("shearing", MVector(shear));
+    writeDoubles("shearing", pose.shear.value_or(MVector(shear)));
     writeDoubles("rotate_pivot_translate", pose.rotatePivotTranslate);
     writeDoubles("scale_pivot_translate", pose.scalePivotTranslate);
     return std::ranges::all_of(kLimitLines,

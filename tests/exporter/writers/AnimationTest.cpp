@@ -278,7 +278,10 @@ TEST_F(Animation, SamplesFollowTheScaleOptionsAndKeepTheirOrientation)
         {"-remove_scale=1;-scaling_factor=10", true, {3, 4, 5}, {20, 40, 60}, {1, 1, 1}},
         {"-remove_scale=0;-compact=1", true, {3, 4, 5}, {1, 2, 3}, {3, 4, 5}},
         {"-remove_scale=0;-compact=1", true, {3, 0, 5}, {1, 2, 3}, {3, 0, 5}},
-        {"-remove_scale=0", false, {3, 4, 5}, {0.5, 1, 1.5}, {1.5, 2, 2.5}},
+        // Maya places a transform that does not inherit by its own matrix alone.
+        {"-remove_scale=0", false, {3, 4, 5}, {1, 2, 3}, {3, 4, 5}},
+        {"-remove_scale=1", false, {3, 4, 5}, {1, 2, 3}, {1, 1, 1}},
+        {"-remove_scale=1;-compact=1", false, {3, 4, 5}, {1, 2, 3}, {1, 1, 1}},
     };
     Node& prop = AddTransform("prop", &AddTransform("base").Set("scale", {2, 2, 2}));
     prop.Set("translate", {1, 2, 3}).Set("rotate", Degrees(10, 50, 70));

@@ -104,6 +104,26 @@ TEST_F(Transforms, TheLibraryComputesTheWorldMatricesOfTheHost)
     }
 }
 
+TEST_F(Transforms, ACompactPoseIsTakenFromTheMatrixShearAndAll)
+{
+    std::vector<Node*> nodes;
+    for (const MVector& shear : {MVector(0.2, -0.1, 0.3), MVector(0, 0, 0), MVector(-0.5, 0, 0.25)})
+    {
+        Node& node = AddTransform("node" + std::to_string(nodes.size()), nodes.empty() ? nullptr : nodes.back());
+        node.Set("translate", {1, -2, 0.5})
+            .Set("rotate", Degrees(20, 35, -60))
+            .Set("rotateOrder", MEulerRotation::kYXZ);
+        node.Set("scale", {1.5, 0.5, -1.25}).Set("shear", shear).Set("rotatePivot", {-1, 0.5, 2});
+        nodes.push_back(&node.Set("scalePivot", {1, -2, 0.5}).Set("rotateAxis", Degrees(5, 10, 15)));
+    }
+
+    Export("-anim=0;-remove_scale=0;-compact=1");
+    EXPECT_EQ(Field(Chunk("BONE", "node1"), "shearing"), "0 0 0");
+    const ZModel& model = Load();
+    for (Node* node : nodes)
+        ExpectWorld(model, node->Name(), WorldMatrix(*node));
+}
+
 TEST_F(Transforms, ACompactJointIsNotCompensatedTwice)
 {
     Node& knee = AddJoint("knee", &AddJoint("hip").Set("scale", {2, 2, 2})).Set("translate", {1, 0, 0});
@@ -165,6 +185,44 @@ TEST_F(Transforms, ARotationTakenFromAMatrixIsFreeOfScaleEvenOfZero)
         const ZModel& unscaled = Load();
         for (const char* name : {"node0", "node1", "loose"})
             ExpectWorld(unscaled, name, Rotation(GetNode(name)).asMatrix());
+    }
+}
+
+TEST_F(Transforms, OneThatDoesNotInheritKeepsItsPlaceInTheWorld)
+{
+    Node& parent = AddTransform("parent").Set("translate", {1, 2, 3}).Set("rotate", Degrees(10, 20, 30));
+    parent.Set("scale", {2, 2, 2});
+    Node& loose = AddTransform("loose", &parent).Set("translate", {1, 0, 0}).Set("rotate", Degrees(0, 40, 0));
+    Node& leaf = AddTransform("leaf", &loose.Set("inheritsTransform", false)).Set("translate", {0, 1, 0});
+    Node& twisted = AddTransform("twisted", &parent).Set("shear", {0.2, 0, 0}).Set("inheritsTransform", false);
+    twisted.Set("scalePivot", {1, -2, 0.5}).Set("rotatePivot", {-1, 0.5, 2}).Set("rotate", Degrees(0, 40, 0));
+    twisted.Set("scalePivotTranslate", {0.3, 0.2, 0.1}).Set("rotatePivotTranslate", {-0.4, 0.6, 0.2});
+    Node& bent = AddJoint("bent", &twisted).Set("jointOrient", Degrees(10, 20, 30)).Set("inheritsTransform", false);
+    Node& tip = AddTransform("tip", &bent.Set("translate", {1, 2, 3})).Set("translate", {1, 0, 0});
+
+    Export("-anim=0;-remove_scale=0");
+    const ZModel& model = Load();
+    for (Node* node : {&twisted, &bent, &tip})
+        ExpectWorld(model, node->Name(), WorldMatrix(*node));
+
+    for (const std::string compact : {"-compact=0", "-compact=1"})
+    {
+        SCOPED_TRACE(compact);
+        // Version 3 cannot say that a transform does not inherit.
+        for (const std::string version : {"-zvk_version=3", "-zvk_version=4"})
+        {
+            Export("-anim=0;-remove_scale=0;" + version + ';' + compact);
+            const ZModel& model = Load();
+            for (Node* node : {&parent, &loose, &leaf})
+                ExpectWorld(model, node->Name(), WorldMatrix(*node));
+        }
+
+        // Without the scale of its parent, only its own turn and place are left.
+        Export("-anim=0;-remove_scale=1;-scaling_factor=10;" + compact);
+        EXPECT_THAT(Chunk("BONE", "loose"), HasSubstr("\tscale\t1 1 1\n\ttranslate\t10 0 0\n"));
+        MMatrix placed = Rotation(loose).asMatrix();
+        placed[3][0] = 10;
+        ExpectWorld(Load(), "loose", placed);
     }
 }
 
