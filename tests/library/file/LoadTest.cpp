@@ -102,6 +102,13 @@ TEST_F(Loading, EachKindOfFileHasItsResultAndMessage)
     }
 }
 
+TEST_F(Loading, AnImpossibleCountIsReportedOnceAndEndsTheChunk)
+{
+    const std::string blocks = "\tEXTRA_ATTRIBUTES\n\t{\n\t\tv vector<float3> 1000000000\n\t\t{\n\t\t}\n\t}\n";
+    EXPECT_EQ(Load(TextFile(TextNode("LOCATOR", "a", 1, blocks))), kReadWriteError);
+    EXPECT_THAT(errors, ElementsAre(StartsWith("Impossible count 1000000000 with "), "corrupt file"));
+}
+
 TEST_F(Loading, GoesByTheExtensionAndNeedsTheTypes)
 {
     for (const auto& [name, result] : {std::pair{"a.ZVK", kSuccess}, {"a.Zld", kSuccess}, {"a.obj", kNotZvkFile}})
