@@ -128,8 +128,8 @@ TEST_F(Loading, PassesOverUnknownChunksAndWarnsOfOlderFiles)
     EXPECT_EQ(Load(TextFile("BOGUS \"a/b\" { inner { LOCATOR } x }\n" + kTextLocator, 3)), kSuccess);
     EXPECT_TRUE(model.HasNode(9));
     EXPECT_EQ(model.GetFileVersion(), 3u);
-    EXPECT_THAT(warnings.front(), StartsWith("File is from an older zvk version."));
-    EXPECT_EQ(warnings.back(), "Dumping Unknown Chunk: header: BOGUS name: ab");
+    EXPECT_THAT(warnings, ElementsAre(StartsWith("File is from an older zvk version."),
+                                      "Dumping Unknown Chunk: header: BOGUS name: ab"));
 }
 
 TEST_F(Loading, KeepsTheBinaryChunksBehindOneThatFails)
