@@ -89,7 +89,7 @@ void ZBase::Fields(ZFieldIO& io)
         return;
 
     io.Values(m_name, m_id);
-    if (!file->IsCounting())
+    if (io.IsReading())
         SanitiseName(m_name);
     if (io.IsReading() ? m_extraAttributes != nullptr : SavesExtraAttributes())
         if (io.IsGood() && !m_extraAttributes->DoData(*file, m_model))

@@ -59,6 +59,14 @@ TEST_F(Model, NewNodesTakeTheNextIdAndTheFirstFreeName)
     EXPECT_STREQ(Create<ZLocator>().GetName(), "node1");
     EXPECT_STREQ(Create<ZLocator>().GetName(), "node4");
     EXPECT_STREQ(Get(7).Clone()->GetName(), "left_arm2");
+
+    // A name that a file cannot hold is given up by the file's reader, not by the model that writes it.
+    model.MakeUniqueName("a\"b", &first);
+    const std::string binary = SaveBinary();
+    EXPECT_EQ(model.FindNode("a\"b"), &first);
+    EXPECT_STREQ(first.GetName(), "a\"b");
+    ASSERT_EQ(Load(binary), kSuccess);
+    EXPECT_STREQ(Get(41).GetName(), "ab");
 }
 
 TEST_F(Model, NoNewNodeGetsIdZeroAfterTheHighestId)
