@@ -59,7 +59,8 @@ bool ZBase::SavesExtraAttributes() const
 
 bool ZBase::GetFloatArrayProperty(u32 id, ZArray<float>* out) const
 {
-    return GetPropertyAccessor()->GetProperty(FindNode(m_id), id, out);
+    // Not the node found under this one's id: a file may give two nodes the same id.
+    return GetPropertyAccessor()->GetProperty(IsValidNode(this) ? this : nullptr, id, out);
 }
 
 ZBase* ZBase::Clone() const

@@ -99,6 +99,21 @@ TEST_F(Model, ListenersHearOfANodesEnd)
     model.Clear();
 }
 
+TEST_F(Model, ANodeAnswersForItselfWhenAnotherHasItsId)
+{
+    const auto constraint = [](const char* name, float weight) {
+        Bytes body;
+        body.Raw(DefaultBoneBytes()).U32({3, 2, 4, 5, 2}).F32({weight, 1 - weight}).U32({2}).Text("l").Text("r");
+        return BinaryNode(TypeId::kParentConstraint, name, 1, body);
+    };
+    ASSERT_EQ(Load(BinaryFile(constraint("first", 0.25f) + constraint("second", 0.5f))), kSuccess);
+    ZArray<float> weights;
+    ASSERT_TRUE(model.FindNode("second")->GetFloatArrayProperty(56, &weights));
+    EXPECT_THAT(weights, ElementsAre(0.5f, 0.5f));
+
+    EXPECT_FALSE(CreateNodeOfType(TypeId::kParentConstraint, &model)->GetFloatArrayProperty(56, &weights));
+}
+
 TEST_F(Model, PropertiesRefuseANodeOfAnotherClass)
 {
     const float value = 2;
