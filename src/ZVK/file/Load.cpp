@@ -335,7 +335,7 @@ LoadResult ZModel::LoadFile(const std::string& path, bool loadAnimations)
     if (const std::string extension = GetFileExtension(path); extension != "zvk" && extension != "zld")
         return LoadWithFileHandler(path.c_str(), this) ? kSuccess : kNotZvkFile;
 
-    ZFileHandle file(std::fopen(path.c_str(), "rb"));
+    ZFileHandle file(IsRegularFile(path) ? std::fopen(path.c_str(), "rb") : nullptr);
     if (!file)
         return kCannotOpen;
     std::string header(FileHeader::kSize, '\0');

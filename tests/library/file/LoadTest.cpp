@@ -117,6 +117,8 @@ TEST_F(Loading, GoesByTheExtensionAndNeedsTheTypes)
         EXPECT_EQ(model.Load(PathOf(name)), result) << name;
     }
     EXPECT_EQ(model.Load(PathOf("missing.zvk")), kCannotOpen);
+    std::filesystem::create_directory(PathOf("folder.zvk"));
+    EXPECT_EQ(model.Load(PathOf("folder.zvk")), kCannotOpen);
 
     UnregisterTypes();
     EXPECT_EQ(Load(BinaryFile(kBinaryLocator)), kReadWriteError);
