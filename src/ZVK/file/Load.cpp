@@ -343,19 +343,21 @@ LoadResult ZModel::LoadFile(const std::string& path, bool loadAnimations)
     if (const std::string extension = GetFileExtension(path); extension != "zvk" && extension != "zld")
         return LoadWithFileHandler(path.c_str(), this) ? kSuccess : kNotZvkFile;
 
-    ZFileHandle file(std::fopen(path.c_str(), "rb"));
+    ZFileHandle file(IsRegularFile(path) ? std::fopen(path.c_str(), "rb") : nullptr);
     if (!file)
         return kCannotOpen;
     std::string header(FileHeader::kSize, '\0');
     header.resize(std::fread(header.data(), 1, header.size(), file.get()));
     file.reset();
 
+    if (header.size() <= FileHeader::kFormLetterAt || !header.starts_with(FileHeader::kMagic))
+        return ReadFileHeader(header, path);
+    // The text reader applies the version rules itself.
+    if (header[FileHeader::kFormLetterAt] == FileHeader::kTextLetter)
+        return LoadAscii(path, loadAnimations);
     if (const LoadResult result = ReadFileHeader(header, path); result != kSuccess)
         return result;
-    if (!CheckTypesAreRegistered())
-        return kReadWriteError;
-    return header[FileHeader::kFormLetterAt] == FileHeader::kTextLetter ? LoadAscii(path, loadAnimations)
-                                                                        : LoadBin(path, loadAnimations);
+    return CheckTypesAreRegistered() ? LoadBin(path, loadAnimations) : kReadWriteError;
 }
 
 LoadResult ZModel::ReadFileHeader(std::string_view header, const std::string& path)
@@ -400,7 +402,9 @@ LoadResult ZModel::ReadAscii(ZTextReader& in, const std::string& path, bool load
         GetLogger()->Logf(kLogError, "File is \"%s\" is not an ascii zvk file", path.c_str());
         return kNotZvkFile;
     }
-    return in.IsGood() ? TextLoader(*this, in, path, loadAnimations).ReadChunks() : kCannotOpen;
+    if (!in.IsGood())
+        return kCannotOpen;
+    return CheckTypesAreRegistered() ? TextLoader(*this, in, path, loadAnimations).ReadChunks() : kReadWriteError;
 }
 
 LoadResult ZModel::LoadBin(const std::string& path, bool loadAnimations)

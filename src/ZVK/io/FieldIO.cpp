@@ -31,8 +31,8 @@ void ZFieldIO::DoCount(u32& count, u32 bytesEach, u32 tokensEach)
 bool ZFieldIO::CheckCount(u64 count, u32 bytesEach, u32 tokensEach)
 {
     if (!m_failed && m_in)
-        return m_in->CheckCount(count, tokensEach);
-    if (!m_failed && IsReading())
+        m_failed = !m_in->CheckCount(count, tokensEach);
+    else if (!m_failed && IsReading())
         m_failed = !ZVK::CheckCount(count, bytesEach, m_file->GetBytesLeft());
     return !m_failed;
 }

@@ -59,7 +59,8 @@ bool ZBase::SavesExtraAttributes() const
 
 bool ZBase::GetFloatArrayProperty(u32 id, ZArray<float>* out) const
 {
-    return GetPropertyAccessor()->GetProperty(FindNode(m_id), id, out);
+    // Not the node found under this one's id: a file may give two nodes the same id.
+    return GetPropertyAccessor()->GetProperty(IsValidNode(this) ? this : nullptr, id, out);
 }
 
 ZBase* ZBase::Clone() const
@@ -89,7 +90,7 @@ void ZBase::Fields(ZFieldIO& io)
         return;
 
     io.Values(m_name, m_id);
-    if (!file->IsCounting())
+    if (io.IsReading())
         SanitiseName(m_name);
     if (io.IsReading() ? m_extraAttributes != nullptr : SavesExtraAttributes())
         if (io.IsGood() && !m_extraAttributes->DoData(*file, m_model))

@@ -102,6 +102,13 @@ TEST_F(Loading, EachKindOfFileHasItsResultAndMessage)
     }
 }
 
+TEST_F(Loading, AnImpossibleCountIsReportedOnceAndEndsTheChunk)
+{
+    const std::string blocks = "\tEXTRA_ATTRIBUTES\n\t{\n\t\tv vector<float3> 1000000000\n\t\t{\n\t\t}\n\t}\n";
+    EXPECT_EQ(Load(TextFile(TextNode("LOCATOR", "a", 1, blocks))), kReadWriteError);
+    EXPECT_THAT(errors, ElementsAre(StartsWith("Impossible count 1000000000 with "), "corrupt file"));
+}
+
 TEST_F(Loading, GoesByTheExtensionAndNeedsTheTypes)
 {
     for (const auto& [name, result] : {std::pair{"a.ZVK", kSuccess}, {"a.Zld", kSuccess}, {"a.obj", kNotZvkFile}})
@@ -110,6 +117,8 @@ TEST_F(Loading, GoesByTheExtensionAndNeedsTheTypes)
         EXPECT_EQ(model.Load(PathOf(name)), result) << name;
     }
     EXPECT_EQ(model.Load(PathOf("missing.zvk")), kCannotOpen);
+    std::filesystem::create_directory(PathOf("folder.zvk"));
+    EXPECT_EQ(model.Load(PathOf("folder.zvk")), kCannotOpen);
 
     UnregisterTypes();
     EXPECT_EQ(Load(BinaryFile(kBinaryLocator)), kReadWriteError);
@@ -121,8 +130,8 @@ TEST_F(Loading, PassesOverUnknownChunksAndWarnsOfOlderFiles)
     EXPECT_EQ(Load(TextFile("BOGUS \"a/b\" { inner { LOCATOR } x }\n" + kTextLocator, 3)), kSuccess);
     EXPECT_TRUE(model.HasNode(9));
     EXPECT_EQ(model.GetFileVersion(), 3u);
-    EXPECT_THAT(warnings.front(), StartsWith("File is from an older zvk version."));
-    EXPECT_EQ(warnings.back(), "Dumping Unknown Chunk: header: BOGUS name: ab");
+    EXPECT_THAT(warnings, ElementsAre(StartsWith("File is from an older zvk version."),
+                                      "Dumping Unknown Chunk: header: BOGUS name: ab"));
 }
 
 TEST_F(Loading, KeepsTheBinaryChunksBehindOneThatFails)

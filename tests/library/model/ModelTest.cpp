@@ -59,6 +59,14 @@ TEST_F(Model, NewNodesTakeTheNextIdAndTheFirstFreeName)
     EXPECT_STREQ(Create<ZLocator>().GetName(), "node1");
     EXPECT_STREQ(Create<ZLocator>().GetName(), "node4");
     EXPECT_STREQ(Get(7).Clone()->GetName(), "left_arm2");
+
+    // A name that a file cannot hold is given up by the file's reader, not by the model that writes it.
+    model.MakeUniqueName("a\"b", &first);
+    const std::string binary = SaveBinary();
+    EXPECT_EQ(model.FindNode("a\"b"), &first);
+    EXPECT_STREQ(first.GetName(), "a\"b");
+    ASSERT_EQ(Load(binary), kSuccess);
+    EXPECT_STREQ(Get(41).GetName(), "ab");
 }
 
 TEST_F(Model, NoNewNodeGetsIdZeroAfterTheHighestId)
@@ -89,6 +97,21 @@ TEST_F(Model, ListenersHearOfANodesEnd)
     Create<ZLocator>().AddListener(&listener);
     EXPECT_CALL(listener, OnNodeDestroyed());
     model.Clear();
+}
+
+TEST_F(Model, ANodeAnswersForItselfWhenAnotherHasItsId)
+{
+    const auto constraint = [](const char* name, float weight) {
+        Bytes body;
+        body.Raw(DefaultBoneBytes()).U32({3, 2, 4, 5, 2}).F32({weight, 1 - weight}).U32({2}).Text("l").Text("r");
+        return BinaryNode(TypeId::kParentConstraint, name, 1, body);
+    };
+    ASSERT_EQ(Load(BinaryFile(constraint("first", 0.25f) + constraint("second", 0.5f))), kSuccess);
+    ZArray<float> weights;
+    ASSERT_TRUE(model.FindNode("second")->GetFloatArrayProperty(56, &weights));
+    EXPECT_THAT(weights, ElementsAre(0.5f, 0.5f));
+
+    EXPECT_FALSE(CreateNodeOfType(TypeId::kParentConstraint, &model)->GetFloatArrayProperty(56, &weights));
 }
 
 TEST_F(Model, PropertiesRefuseANodeOfAnotherClass)
