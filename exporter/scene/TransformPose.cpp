@@ -61,11 +61,7 @@ bool ReadPivots(const MFnTransform& transform, TransformPose& pose)
 void Decompose(const MMatrix& matrix, TransformPose& pose)
 {
     pose.shear = MVector();
-    if (!FactorMatrix(matrix, pose.scale, *pose.shear, pose.rotation))
-    {
-        pose.scale = ScaleFromMatrix(matrix);
-        pose.rotation = RotationFromMatrix(matrix);
-    }
+    FactorMatrix(matrix, pose.scale, *pose.shear, pose.rotation);
     pose.translate = TranslationFromMatrix(matrix);
     pose.bindPose = matrix;
 }

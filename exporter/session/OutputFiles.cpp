@@ -4,9 +4,6 @@
 
 #include <ZVK/ZVK.h>
 
-#include <algorithm>
-#include <cctype>
-
 namespace ZVK
 {
 namespace
@@ -30,21 +27,15 @@ bool ShowConversionFailure(const std::string& path, const char* reason)
     return false;
 }
 
-/// Windows does not tell "A.ZTD" from "a.ztd".
-bool IsSideExtension(std::string_view extension)
-{
-    return std::ranges::equal(extension, std::string_view(kSideExtension),
-                              [](char a, char b) { return std::tolower(u8(a)) == std::tolower(u8(b)); });
-}
-
 } // namespace
 
 std::string SidePath(const std::string& path)
 {
     const std::size_t mark = path.find_last_of("./\\");
     const bool hasExtension = mark != std::string::npos && path[mark] == '.';
-    // An output that is itself named like a side file keeps its name whole, so that the two stay apart.
-    const bool replacesExtension = hasExtension && !IsSideExtension(std::string_view(path).substr(mark));
+    // An output that is itself named like a side file keeps its name whole, so that the two stay apart; Windows does
+    // not tell "A.ZTD" from "a.ztd".
+    const bool replacesExtension = hasExtension && Lowered(std::string_view(path).substr(mark)) != kSideExtension;
     return (replacesExtension ? path.substr(0, mark) : path) + kSideExtension;
 }
 

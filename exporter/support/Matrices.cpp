@@ -63,7 +63,7 @@ MQuaternion RotationFromMatrix(const MMatrix& matrix)
     return rotation;
 }
 
-bool FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuaternion& rotation)
+void FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuaternion& rotation)
 {
     // Each row is its scale times the sum of its own axis and the shears along the axes of the rows above it.
     Axes axes;
@@ -80,7 +80,12 @@ bool FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuater
         }
         factors[axis] = rest.length();
         if (factors[axis] == 0)
-            return false;
+        {
+            scale = ScaleFromMatrix(matrix);
+            shear = MVector();
+            rotation = RotationFromMatrix(matrix);
+            return;
+        }
         axes[axis] = rest / factors[axis];
     }
     // A mirror is a negative scale.
@@ -103,7 +108,6 @@ bool FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuater
     scale = factors;
     shear = {ratio(along[0], factors[1]), ratio(along[1], factors[2]), ratio(along[2], factors[2])};
     rotation = turn;
-    return true;
 }
 
 MVector TranslationFromMatrix(const MMatrix& matrix)

@@ -18,9 +18,9 @@ MMatrix NormaliseRows(const MMatrix& matrix, const MVector& scale);
 /// The rotation of a matrix that may hold scale.
 MQuaternion RotationFromMatrix(const MMatrix& matrix);
 
-/// The scale, the shear and the rotation that give the first three rows in Maya's order. False, with nothing set, when
-/// the rows are flattened.
-bool FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuaternion& rotation);
+/// The scale, the shear and the rotation that give the first three rows in Maya's order. Flattened rows give no shear,
+/// and the scale and rotation of `ScaleFromMatrix` and `RotationFromMatrix`.
+void FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuaternion& rotation);
 
 MVector TranslationFromMatrix(const MMatrix& matrix);
 

@@ -32,11 +32,7 @@ bool ReadChannels(const MFnTransform& transform, BoneSample& sample)
 void Decompose(const MMatrix& matrix, BoneSample& sample)
 {
     MVector shear;
-    if (!FactorMatrix(matrix, sample.scale, shear, sample.rotation))
-    {
-        sample.rotation = RotationFromMatrix(matrix);
-        sample.scale = ScaleFromMatrix(matrix);
-    }
+    FactorMatrix(matrix, sample.scale, shear, sample.rotation);
     sample.translate = TranslationFromMatrix(matrix);
 }
 

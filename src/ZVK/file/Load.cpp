@@ -75,6 +75,16 @@ bool ZModel::ReadInheritedDeclaration(Read read)
     return true;
 }
 
+template <class Read>
+bool ZModel::ReadAndAddNode(std::unique_ptr<ZBase> node, Read read)
+{
+    const u32 instances = m_instances.Size();
+    if (read(*node) && AddNode(std::move(node)))
+        return true;
+    DropInstancesFrom(instances);
+    return false;
+}
+
 /// Reads the chunks of the text form. The first that fails ends the load.
 class ZModel::TextLoader
 {
@@ -129,11 +139,9 @@ private:
         node->m_name = name;
         if (isCycle)
             m_in.ReadToken();
-        const u32 instances = m_model.m_instances.Size();
-        if ((isCycle ? node->ReadChunk(m_in) : node->ReadNode(m_in)) && m_model.AddNode(std::move(node)))
-            return true;
-        m_model.DropInstancesFrom(instances);
-        return false;
+        return m_model.ReadAndAddNode(std::move(node), [this, isCycle](ZBase& read) {
+            return isCycle ? read.ReadChunk(m_in) : read.ReadNode(m_in);
+        });
     }
 
     std::unique_ptr<ZBase> CreateNode(const std::string& keyword) const
@@ -278,11 +286,7 @@ private:
             return Outcome::Skipped;
         if (chunk.hasExtraAttributes == 1)
             node->ResetExtraAttributes();
-        const u32 instances = m_model.m_instances.Size();
-        if (read(*node) && m_model.AddNode(std::move(node)))
-            return Outcome::Read;
-        m_model.DropInstancesFrom(instances);
-        return Outcome::Failed;
+        return m_model.ReadAndAddNode(std::move(node), read) ? Outcome::Read : Outcome::Failed;
     }
 
     bool ReadNewNodeDeclaration()

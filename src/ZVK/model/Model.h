@@ -151,6 +151,9 @@ private:
     bool ReadNewNodeDeclaration(Read read);
     template <class Read>
     bool ReadInheritedDeclaration(Read read);
+    /// Adds the node once `read` has filled it in. When either fails, the instances that the node made go with it.
+    template <class Read>
+    bool ReadAndAddNode(std::unique_ptr<ZBase> node, Read read);
     ZArray<ZBase*> ListNodesToSave() const;
 
     u32 m_version = 0;
