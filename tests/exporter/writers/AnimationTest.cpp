@@ -328,7 +328,8 @@ TEST_F(Animation, SamplesFollowTheScaleOptionsAndKeepTheirOrientation)
 
 TEST_F(Animation, EachSampleIsScaledAsItsChunkScalesTheValue)
 {
-    // With the scaling factor 2 below this, the world scale is (4, 6, 8), of mean 6.
+    // With the scaling factor 2 below this, the world scale is (4, 6, 8), of mean 6, and without "-remove_scale" it is
+    // that factor alone.
     Node& rig = AddTransform("rig").Set("scale", {2, 3, 4});
     Node& sheet = AddMesh("sheet", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
     Node& emitter = AddNode("pointEmitter", "source", &rig);
@@ -368,18 +369,22 @@ TEST_F(Animation, EachSampleIsScaledAsItsChunkScalesTheValue)
         Animate(each.node[each.plug], {{1, 1}, {3, 3}});
     SetFrame(2);
 
-    ExportAndLoad(kTake + "-scaling_factor=2");
-    for (const auto& each : cases)
+    for (const bool removeScale : {true, false})
     {
-        SCOPED_TRACE(each.node.Name() + "." + each.plug);
-        const Floats chunk = LineValues(Chunk(each.keyword, each.node.Name()), each.name);
-        ASSERT_GT(chunk.size(), each.component);
-        EXPECT_FLOAT_EQ(chunk[each.component], 2 * each.factor);
-        for (const float frame : {1.0F, 2.0F, 3.0F})
+        ExportAndLoad(kTake + "-scaling_factor=2;-remove_scale=" + (removeScale ? "1" : "0"));
+        for (const auto& each : cases)
         {
-            const Floats sample = ValueAt(each.node.Name(), each.name, frame);
-            ASSERT_GT(sample.size(), each.component);
-            EXPECT_FLOAT_EQ(sample[each.component], frame * each.factor) << frame;
+            SCOPED_TRACE(each.node.Name() + "." + each.plug + (removeScale ? "" : " without the world scale"));
+            const float factor = removeScale || each.factor == 1 ? each.factor : 2;
+            const Floats chunk = LineValues(Chunk(each.keyword, each.node.Name()), each.name);
+            ASSERT_GT(chunk.size(), each.component);
+            EXPECT_FLOAT_EQ(chunk[each.component], 2 * factor);
+            for (const float frame : {1.0F, 2.0F, 3.0F})
+            {
+                const Floats sample = ValueAt(each.node.Name(), each.name, frame);
+                ASSERT_GT(sample.size(), each.component);
+                EXPECT_FLOAT_EQ(sample[each.component], frame * factor) << frame;
+            }
         }
     }
     EXPECT_THAT(Errors(), IsEmpty());
