@@ -1,6 +1,7 @@
 #include "scene/AnimatedNode.h"
 
 #include "support/Graph.h"
+#include "support/Matrices.h"
 #include "support/Messages.h"
 
 #include <maya/MFnAnimCurve.h>
@@ -232,9 +233,13 @@ bool AnimatedNode::PushRotationSample(std::string_view name, MQuaternion value)
     return Push(FindSeries(rotationSeries, name), value.normalizeIt());
 }
 
-bool AnimatedNode::SampleFloatPlug(std::string_view name)
+bool AnimatedNode::SampleFloatPlug(std::string_view name, double factor)
 {
-    return SampleNamed(floatSeries, name);
+    FloatSeries* series = FindSeries(floatSeries, name);
+    if (!series || !Sample(*series))
+        return false;
+    series->samples.back() *= factor;
+    return true;
 }
 
 bool AnimatedNode::SampleColourPlugs(std::string_view name)
@@ -242,9 +247,13 @@ bool AnimatedNode::SampleColourPlugs(std::string_view name)
     return SampleNamed(colourSeries, name);
 }
 
-bool AnimatedNode::SampleVectorPlugs(std::string_view name)
+bool AnimatedNode::SampleVectorPlugs(std::string_view name, const MVector& factors)
 {
-    return SampleNamed(vectorSeries, name);
+    VectorSeries* series = FindSeries(vectorSeries, name);
+    if (!series || !Sample(*series))
+        return false;
+    series->samples.back() = MultiplyByAxis(series->samples.back(), factors);
+    return true;
 }
 
 bool AnimatedNode::SampleFloatArrayPlugs(std::string_view name)

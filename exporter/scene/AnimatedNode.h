@@ -109,11 +109,11 @@ struct AnimatedNode
     /// Normalises the value.
     bool PushRotationSample(std::string_view name, MQuaternion value);
 
-    // These append what the series' own plugs hold now. False when there is no such series or a plug cannot be read;
-    // an array stops at that element.
-    bool SampleFloatPlug(std::string_view name);
+    // These append what the series' own plugs hold now, a number or a vector multiplied by the factors of the node's
+    // chunk. False when there is no such series or a plug cannot be read; an array stops at that element.
+    bool SampleFloatPlug(std::string_view name, double factor = 1);
     bool SampleColourPlugs(std::string_view name);
-    bool SampleVectorPlugs(std::string_view name);
+    bool SampleVectorPlugs(std::string_view name, const MVector& factors = {1, 1, 1});
     bool SampleFloatArrayPlugs(std::string_view name);
     bool SampleVectorArrayPlugs(std::string_view name);
 

@@ -57,14 +57,15 @@ FrameRange::FrameRange(const AnimationTake& take)
     constexpr float kLargestIgnoredFraction = 0.001F;
 
     const AnimationTake source = take.isDefault ? MakeDefaultTake() : take;
-    start = static_cast<float>(source.start.as(MTime::uiUnit()));
+    const float askedStart = static_cast<float>(source.start.as(MTime::uiUnit()));
+    start = std::floor(askedStart);
     end = static_cast<float>(source.end.as(MTime::uiUnit()));
-    if (std::fmod(end, 1.0F) > kLargestIgnoredFraction)
-    {
+    const bool endMoves = std::fmod(end, 1.0F) > kLargestIgnoredFraction;
+    if (endMoves || askedStart - start > kLargestIgnoredFraction)
         ShowWarning("The animation range and fps requested do not match the data. Re-sampling is a lossy process, so "
                     "this may introduce minor errors in the ZVK data.");
+    if (endMoves)
         end = std::ceil(end);
-    }
     firstFrame = CutToFrame(start);
     numFrames = static_cast<u32>(std::max(CutToFrame(end) - firstFrame + 1, 0));
 }

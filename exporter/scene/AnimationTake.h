@@ -34,11 +34,11 @@ std::string TakeChunkName(const AnimationTake& take);
 /// The time that a take's chunk covers, in frames of the scene's unit.
 struct FrameRange
 {
-    /// The default take follows the time slider and the options as they are now. An end between two frames moves up
-    /// to the later one, with a warning.
+    /// The default take follows the time slider and the options as they are now. A start between two frames moves
+    /// down to the earlier one, and an end up to the later one, with a warning.
     explicit FrameRange(const AnimationTake& take);
 
-    float start = 0;
+    float start = 0; ///< the first frame that is sampled
     float end = 0;
     // The whole frames that are sampled: none when the start lies after the end.
     i32 firstFrame = 0;

@@ -29,4 +29,20 @@ float AverageScale(const AxisScale& scale)
     return static_cast<float>((double{scale[0]} + scale[1] + scale[2]) / 3);
 }
 
+float FactorAlong(const AxisScale& scale, ScaleAxis axis)
+{
+    switch (axis)
+    {
+    case ScaleAxis::kX:
+    case ScaleAxis::kY:
+    case ScaleAxis::kZ:
+        return scale[static_cast<std::size_t>(axis)];
+    case ScaleAxis::kMean:
+        return AverageScale(scale);
+    case ScaleAxis::kNone:
+        break;
+    }
+    return 1;
+}
+
 } // namespace ZVK

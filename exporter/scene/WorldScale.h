@@ -17,4 +17,16 @@ AxisScale GetWorldScale(const MObject& dagNode);
 /// The factor for a distance that has no axis.
 float AverageScale(const AxisScale& scale);
 
+/// Which factor of a world scale a value of a node's own space takes.
+enum class ScaleAxis
+{
+    kX,
+    kY,
+    kZ,
+    kMean, ///< a length that has no axis
+    kNone, ///< a value that no scale changes
+};
+
+float FactorAlong(const AxisScale& scale, ScaleAxis axis);
+
 } // namespace ZVK

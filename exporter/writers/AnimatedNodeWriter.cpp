@@ -124,11 +124,12 @@ bool Differ(const MVector& a, const MVector& b)
     return (a - b).length() > kTolerance;
 }
 
-/// A quaternion and its negative are one rotation.
+/// By the angle of the turn from one to the other, in radians. A quaternion and its negative are one rotation.
 bool Differ(const MQuaternion& a, const MQuaternion& b)
 {
-    constexpr double kLeastLikeness = 0.9999;
-    return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w) < kLeastLikeness;
+    constexpr double kTolerance = 1e-4F;
+    const MQuaternion turn = MQuaternion(-a.x, -a.y, -a.z, a.w) * b;
+    return 2 * std::atan2(std::hypot(turn.x, turn.y, turn.z), std::abs(turn.w)) > kTolerance;
 }
 
 template <class Sample>

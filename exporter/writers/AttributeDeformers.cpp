@@ -50,19 +50,12 @@ constexpr PlugLine kJiggleSettings[] = {
     {"direction_bias", "bias"},
 };
 
-/// The axis along which a handle's attribute is a length.
-enum Axis
-{
-    kX,
-    kY,
-    kZ,
-    kNoAxis,
-};
+using enum ScaleAxis;
 
 struct HandleSetting
 {
     const char* attribute = "";
-    Axis axis = kNoAxis;
+    ScaleAxis axis = kNone; ///< the axis along which the setting is a length
 };
 
 struct NonLinearKind
@@ -253,12 +246,22 @@ bool ExportNonLinearDeformer(ExportStream& out, const MObject& handle)
     const AxisScale scale = GetWorldScale(path);
     for (const auto& [attribute, axis] : kind->settings)
     {
-        const float factor = axis == kNoAxis ? 1 : scale[axis];
+        const float factor = FactorAlong(scale, axis);
         const MString key = CamelToSnakeCase(attribute);
         if (!RequireLines(out, handle, WriteScaledFloatPlug(out, key.asChar(), handleFn, attribute, factor)))
             return false;
     }
     return WriteNodeFooter(out, handle);
+}
+
+float NonLinearSettingScale(const MObject& handle, std::string_view key)
+{
+    const NonLinearKind* kind = std::ranges::find(kNonLinearKinds, handle.apiType(), &NonLinearKind::kind);
+    if (kind == std::end(kNonLinearKinds))
+        return 1;
+    const auto setting = std::ranges::find_if(
+        kind->settings, [&](const HandleSetting& each) { return ToString(CamelToSnakeCase(each.attribute)) == key; });
+    return setting == kind->settings.end() ? 1 : FactorAlong(GetWorldScale(handle), setting->axis);
 }
 
 } // namespace ZVK

@@ -7,6 +7,8 @@
 
 #include <maya/MObject.h>
 
+#include <string_view>
+
 namespace ZVK
 {
 
@@ -17,5 +19,7 @@ bool ExportJiggleDeformer(ExportStream& out, const MObject& node);
 
 /// The chunk is that of the handle's shape, which holds the settings.
 bool ExportNonLinearDeformer(ExportStream& out, const MObject& handle);
+/// What that chunk multiplies the setting of the key by: the handle's world scale along the axis of a length, else 1.
+float NonLinearSettingScale(const MObject& handle, std::string_view key);
 
 } // namespace ZVK

@@ -10,6 +10,11 @@
 namespace ZVK
 {
 
+float ClippingPlaneScale(const MObject& camera)
+{
+    return GetWorldScale(camera)[2];
+}
+
 bool ExportCamera(ExportStream& out, const MObject& node)
 {
     MStatus status;
@@ -20,7 +25,7 @@ bool ExportCamera(ExportStream& out, const MObject& node)
     if (isOrthographic)
         return true;
 
-    const double depthScale = GetWorldScale(node)[2];
+    const double depthScale = ClippingPlaneScale(node);
     return WriteNodeHeader(out, node, "CAMERA") && WriteQueriedLine(out, "aspect", camera, &MFnCamera::aspectRatio) &&
            WriteQueriedLine(out, "near", camera, &MFnCamera::nearClippingPlane, depthScale) &&
            WriteQueriedLine(out, "far", camera, &MFnCamera::farClippingPlane, depthScale) &&

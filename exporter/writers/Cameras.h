@@ -7,6 +7,9 @@
 namespace ZVK
 {
 
+/// What the chunk multiplies the distances of the clipping planes by: the world scale along the view.
+float ClippingPlaneScale(const MObject& camera);
+
 /// Passes over an orthographic camera.
 bool ExportCamera(ExportStream& out, const MObject& node);
 

@@ -146,13 +146,19 @@ bool WritePivotSpace(ExportStream& out, const MFnDependencyNode& constraint)
     return true;
 }
 
+/// Null for a node of no kind in the table.
+const ConstraintKind* FindConstraintKind(const MObject& node)
+{
+    const ConstraintKind* row = std::ranges::find(kConstraintKinds, node.apiType(), &ConstraintKind::kind);
+    return row != std::end(kConstraintKinds) ? row : nullptr;
+}
+
 } // namespace
 
 bool ExportConstraint(ExportStream& out, const MObject& node, const ExportContext& context)
 {
-    const ConstraintKind* row = std::ranges::find(kConstraintKinds, node.apiType(), &ConstraintKind::kind);
-    if (row == std::end(kConstraintKinds) || !WriteNodeHeader(out, node, row->keyword) ||
-        !WriteConstraintCommon(out, node, context))
+    const ConstraintKind* row = FindConstraintKind(node);
+    if (!row || !WriteNodeHeader(out, node, row->keyword) || !WriteConstraintCommon(out, node, context))
         return false;
 
     MStatus status;
@@ -164,6 +170,16 @@ bool ExportConstraint(ExportStream& out, const MObject& node, const ExportContex
     if (row->kind == MFn::kPoleVectorConstraint && !WritePivotSpace(out, constraint))
         return false;
     return WriteNodeFooter(out, node);
+}
+
+MVector OffsetScale(const MObject& constraint)
+{
+    const ConstraintKind* row = FindConstraintKind(constraint);
+    const auto isScaled = [](const PlugLine& line) { return line.kind == kDistanceOffset.kind; };
+    if (!row || std::ranges::none_of(row->lines, isScaled))
+        return {1, 1, 1};
+    const AxisScale scale = GetWorldScale(constraint);
+    return {scale[0], scale[1], scale[2]};
 }
 
 std::size_t CountConstraintTargets(const MObject& constraint)

@@ -2,7 +2,11 @@
 
 #include "scene/WorldScale.h"
 #include "support/Messages.h"
+#include "writers/AttributeDeformers.h"
 #include "writers/BoneSample.h"
+#include "writers/Cameras.h"
+#include "writers/Constraints.h"
+#include "writers/Volumes.h"
 
 #include <maya/MFnAirField.h>
 #include <maya/MFnCamera.h>
@@ -59,11 +63,19 @@ private:
     FunctionSet m_functionSet;
 };
 
+/// What the node's chunk multiplies the number of a key by.
+using ChunkScale = float (*)(const MObject& node, std::string_view key);
+
+float Unscaled(const MObject& /*node*/, std::string_view /*key*/)
+{
+    return 1;
+}
+
 /// Switches and rotations are never read from their plugs.
-void SamplePlugs(AnimatedNode& record, const AnimatedAttribute& attribute)
+void SamplePlugs(AnimatedNode& record, const AnimatedAttribute& attribute, ChunkScale scale = Unscaled)
 {
     if (attribute.type == AnimatedAttribute::kFloat)
-        record.SampleFloatPlug(attribute.name);
+        record.SampleFloatPlug(attribute.name, scale(record.node, attribute.name));
     else if (attribute.type == AnimatedAttribute::kColour)
         record.SampleColourPlugs(attribute.name);
     else if (attribute.type == AnimatedAttribute::kVector)
@@ -74,10 +86,10 @@ void SamplePlugs(AnimatedNode& record, const AnimatedAttribute& attribute)
         record.SampleVectorArrayPlugs(attribute.name);
 }
 
-void SampleAllPlugs(AnimatedNode& record)
+void SampleAllPlugs(AnimatedNode& record, ChunkScale scale)
 {
     for (const AnimatedAttribute& attribute : record.attributes)
-        SamplePlugs(record, attribute);
+        SamplePlugs(record, attribute, scale);
 }
 
 double MeanWorldScale(const AnimatedNode& record)
@@ -99,7 +111,7 @@ void SampleConstraint(AnimatedNode& record)
 {
     record.SampleFloatArrayPlugs("weights");
     if (!record.node.hasFn(MFn::kPoleVectorConstraint))
-        record.SampleVectorPlugs("offset");
+        record.SampleVectorPlugs("offset", OffsetScale(record.node));
 }
 
 /// "spread" is exported by its curve alone.
@@ -231,10 +243,11 @@ void SampleWire(AnimatedNode& record)
 
 void SampleCamera(AnimatedNode& record)
 {
+    const double depthScale = ClippingPlaneScale(record.node);
     QuerySampler<MFnCamera>(record)
         .Take("aspect", &MFnCamera::aspectRatio)
-        .Take("near", &MFnCamera::nearClippingPlane)
-        .Take("far", &MFnCamera::farClippingPlane)
+        .Take("near", &MFnCamera::nearClippingPlane, depthScale)
+        .Take("far", &MFnCamera::farClippingPlane, depthScale)
         .Take("horiz_aspect", &MFnCamera::horizontalFieldOfView)
         .Take("vert_aspect", &MFnCamera::verticalFieldOfView);
 }
@@ -266,7 +279,7 @@ void SampleDeformerAttributes(AnimatedNode& record)
     if (record.node.hasFn(MFn::kWire))
         SampleWire(record);
     else
-        SampleAllPlugs(record);
+        SampleAllPlugs(record, NonLinearSettingScale);
 }
 
 void SampleLightCameraVolumeAttributes(AnimatedNode& record)
@@ -274,7 +287,7 @@ void SampleLightCameraVolumeAttributes(AnimatedNode& record)
     if (record.node.hasFn(MFn::kCamera))
         SampleCamera(record);
     else
-        SampleAllPlugs(record);
+        SampleAllPlugs(record, VolumeDimensionScale);
 }
 
 } // namespace ZVK

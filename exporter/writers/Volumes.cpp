@@ -7,27 +7,39 @@
 
 #include <maya/MFnDependencyNode.h>
 
+#include <algorithm>
+#include <span>
+
 namespace ZVK
 {
 namespace
 {
 
+using enum ScaleAxis;
+
 struct Dimension
 {
     const char* key = "";
     const char* attribute = "";
-    float factor = 1;
+    ScaleAxis axis = kNone;
 };
 
-bool WriteVolume(ExportStream& out, const MObject& node, std::string_view keyword,
-                 std::initializer_list<Dimension> dimensions)
+using Dimensions = std::span<const Dimension>;
+
+constexpr Dimension kSphere[] = {{"radius", "rd", kMean}};
+constexpr Dimension kBox[] = {{"x_size", "szx", kX}, {"y_size", "szy", kY}, {"z_size", "szz", kZ}};
+constexpr Dimension kCone[] = {{"angle", "ca"}, {"cap", "cap", kY}};
+
+bool WriteVolume(ExportStream& out, const MObject& node, std::string_view keyword, Dimensions dimensions)
 {
     if (!WriteNodeHeader(out, node, keyword))
         return false;
     const MFnDependencyNode volume(node);
+    const AxisScale scale = GetWorldScale(node);
     for (const Dimension& dimension : dimensions)
     {
-        const bool written = WriteScaledFloatPlug(out, dimension.key, volume, dimension.attribute, dimension.factor);
+        const float factor = FactorAlong(scale, dimension.axis);
+        const bool written = WriteScaledFloatPlug(out, dimension.key, volume, dimension.attribute, factor);
         if (!RequireLines(out, node, written))
             return false;
     }
@@ -38,18 +50,28 @@ bool WriteVolume(ExportStream& out, const MObject& node, std::string_view keywor
 
 bool WriteVolumeSphere(ExportStream& out, const MObject& node)
 {
-    return WriteVolume(out, node, "VOLUME_SPHERE", {{"radius", "rd", AverageScale(GetWorldScale(node))}});
+    return WriteVolume(out, node, "VOLUME_SPHERE", kSphere);
 }
 
 bool WriteVolumeBox(ExportStream& out, const MObject& node)
 {
-    const auto [x, y, z] = GetWorldScale(node);
-    return WriteVolume(out, node, "VOLUME_BOX", {{"x_size", "szx", x}, {"y_size", "szy", y}, {"z_size", "szz", z}});
+    return WriteVolume(out, node, "VOLUME_BOX", kBox);
 }
 
 bool WriteVolumeCone(ExportStream& out, const MObject& node)
 {
-    return WriteVolume(out, node, "VOLUME_CONE", {{"angle", "ca"}, {"cap", "cap", GetWorldScale(node)[1]}});
+    return WriteVolume(out, node, "VOLUME_CONE", kCone);
+}
+
+float VolumeDimensionScale(const MObject& volume, std::string_view key)
+{
+    for (const Dimensions dimensions : {Dimensions(kSphere), Dimensions(kBox), Dimensions(kCone)})
+    {
+        const auto found = std::ranges::find_if(dimensions, [&](const Dimension& each) { return each.key == key; });
+        if (found != dimensions.end())
+            return FactorAlong(GetWorldScale(volume), found->axis);
+    }
+    return 1;
 }
 
 } // namespace ZVK

@@ -71,12 +71,13 @@ TEST_F(SampledRecords, EachFamilyIsSampledFromItsOwnAttributes)
         {"sculpt", "startPositionZ", "start_position", "3 SAMPLED_KEYS { 0 0 0 0 0 1 }"},
         {"wire", "localIntensity", "local_intensity", "1 SAMPLED_KEYS { 0 1 }"},
         {"spotLight", "dropOff", "drop_off", "1 SAMPLED_KEYS { 0 1 }"},
-        {"renderBox", "sizeY", "y_size", "1 SAMPLED_KEYS { 0 1 }"},
-        {"pointConstraint", "offsetX", "offset", "3 SAMPLED_KEYS { 0 0 0 1 0 0 }"},
+        {"orientConstraint", "offsetX", "offset", "3 SAMPLED_KEYS { 0 0 0 1 0 0 }"},
         // These have no plug in their series, and so no curves.
         {"phong", "cosinePower", "shininess", "1 SAMPLED_KEYS { 0 1 } }"},
-        {"camera", "nearClipPlane", "near", "1 SAMPLED_KEYS { 0 1 } }"},
-        // Distances and speeds grow with the scaling factor.
+        // Distances and speeds grow with the scaling factor, as they do in the chunk.
+        {"camera", "nearClipPlane", "near", "1 SAMPLED_KEYS { 0 10 } }"},
+        {"renderBox", "sizeY", "y_size", "1 SAMPLED_KEYS { 0 10 }"},
+        {"pointConstraint", "offsetX", "offset", "3 SAMPLED_KEYS { 0 0 0 10 0 0 }"},
         {"vortexField", "maxDistance", "max_distance", "1 SAMPLED_KEYS { 0 10 }"},
         {"airField", "speed", "speed", "1 SAMPLED_KEYS { 0 10 }"},
         {"newtonField", "minDistance", "min_distance", "1 SAMPLED_KEYS { 0 10 }"},
@@ -91,7 +92,8 @@ TEST_F(SampledRecords, EachFamilyIsSampledFromItsOwnAttributes)
     {
         const std::string type = each.type;
         const bool isShape = type == "camera" || type == "spotLight" || type == "renderBox";
-        Node& node = isShape ? AddShape(type, type + "1") : AddNode(type, type + "1");
+        const std::string name = type + each.plug;
+        Node& node = isShape ? AddShape(type, name) : AddNode(type, name);
         Animate(node[each.plug], {{1, 0}, {2, 1}});
         const char* numStreams = type == "phong" || type == "camera" ? "1" : "2";
         EXPECT_THAT(Block(Sampled(node)), HasSubstr(std::string("ATTR ") + each.name + " { num_streams " + numStreams +

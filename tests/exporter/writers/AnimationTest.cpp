@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
 
 namespace ZVK
 {
@@ -40,6 +41,25 @@ auto Near(const MVector& value)
 double Likeness(const Floats& a, const MQuaternion& b)
 {
     return std::abs(a.at(0) * b.x + a.at(1) * b.y + a.at(2) * b.z + a.at(3) * b.w);
+}
+
+/// The numbers on the chunk's line of that key.
+Floats LineValues(const std::string& chunk, const std::string& key)
+{
+    std::istringstream lines(chunk);
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::istringstream words(line);
+        Floats values;
+        if (std::string word; words >> word && word == key)
+        {
+            for (float value = 0; words >> value;)
+                values.push_back(value);
+            return values;
+        }
+    }
+    ADD_FAILURE() << "no " << key << " in:\n" << chunk;
+    return {};
 }
 
 /// The text with each line moved in by so many tabs.
@@ -178,26 +198,30 @@ TEST_F(Animation, ThereIsNoChunkWithoutTransformsOrAnimationNorATakeInVersion3)
         EXPECT_THAT(Export(options), Not(HasSubstr("ANIM"))) << options;
 }
 
-TEST_F(Animation, BothChunksSampleTheWholeFramesOfTheRange)
+TEST_F(Animation, BothChunksSampleTheWholeFramesOfTheRangeFromTheStartTheyWrite)
 {
     const struct
     {
         double sliderStart, sliderEnd;
         const char* options;
-        float start, end, firstFrame;
+        float start, end;
         u32 numFrames;
         std::size_t numWarnings;
     } cases[] = {
-        {1, 3, "-timeline=0;-start=10;-end=2", 2, 10, 2, 9, 0},
-        {1.5, 24.5, "", 1.5, 25, 1, 25, 1},
-        {1, 24.0005, "", 1, 24.0005F, 1, 24, 0},
-        {-6, -2.5, "", -6, -2.5, -6, 5, 0},
-        {9, 2, "", 9, 2, 0, 0, 0},
+        {1, 3, "-timeline=0;-start=10;-end=2", 2, 10, 9, 0},
+        {1.5, 24.5, "", 1, 25, 25, 1},
+        {1, 3, "-timeline=0;-start=1.5;-end=3", 1, 3, 3, 1},
+        {-1.5, 2, "", -2, 2, 5, 1},
+        {1.0005, 3, "", 1, 3, 3, 0},
+        {1, 24.0005, "", 1, 24.0005F, 24, 0},
+        {-6, -2.5, "", -6, -2.5, 5, 0},
+        {9, 2, "", 9, 2, 0, 0},
     };
+    // Its value is the frame.
     Animate(AddTransform("prop")["translateX"], {{-50, -50}, {50, 50}});
     for (const auto& each : cases)
     {
-        SCOPED_TRACE(each.end);
+        SCOPED_TRACE(testing::Message() << each.sliderStart << ' ' << each.sliderEnd << ' ' << each.options);
         SetTimeRange(each.sliderStart, each.sliderEnd);
         const std::size_t warningsBefore = Warnings().size();
 
@@ -205,13 +229,19 @@ TEST_F(Animation, BothChunksSampleTheWholeFramesOfTheRange)
         EXPECT_EQ(Cycle().GetStartFrame(), each.start);
         EXPECT_EQ(Cycle().GetEndFrame(), each.end);
         EXPECT_EQ(Field(CycleText(), "num_frames"), std::to_string(each.numFrames));
-        EXPECT_EQ(Cycle().GetBoneAnims().at(1).translations.ValueAt(0).x, each.firstFrame);
+        for (u32 sample = 0; sample < each.numFrames; ++sample)
+            EXPECT_FLOAT_EQ(Cycle().GetBoneAnims().at(1).translations.ValueAt(sample).x, each.start + float(sample));
 
         ExportAndLoad(kTake + each.options);
         EXPECT_EQ(Take().GetStartTime(), each.start);
         EXPECT_EQ(Take().GetEndTime(), each.end);
         EXPECT_EQ(Take().GetSampleCount(), each.numFrames);
         EXPECT_EQ(Take().GetAnimNodes().Size(), each.numFrames > 0 ? 1U : 0U);
+        for (u32 sample = 0; sample < each.numFrames; ++sample)
+        {
+            const float frame = each.start + float(sample);
+            EXPECT_THAT(ValueAt("prop", "translate", frame), Near(MVector(frame, 0, 0))) << frame;
+        }
         EXPECT_EQ(Warnings().size() - warningsBefore, 2 * each.numWarnings);
     }
     EXPECT_THAT(Warnings(), Each(StartsWith("The animation range and fps requested do not match the data.")));
@@ -296,21 +326,101 @@ TEST_F(Animation, SamplesFollowTheScaleOptionsAndKeepTheirOrientation)
     }
 }
 
+TEST_F(Animation, EachSampleIsScaledAsItsChunkScalesTheValue)
+{
+    // With the scaling factor 2 below this, the world scale is (4, 6, 8), of mean 6, and without "-remove_scale" it is
+    // that factor alone.
+    Node& rig = AddTransform("rig").Set("scale", {2, 3, 4});
+    Node& sheet = AddMesh("sheet", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
+    Node& emitter = AddNode("pointEmitter", "source", &rig);
+    Connect(emitter["output[0]"], AddShape("particle", "dust")["newParticles[0]"]);
+    const struct
+    {
+        Node& node;
+        const char* plug;
+        const char* keyword;
+        const char* name; ///< of the value in the chunk and in the take
+        std::size_t component;
+        float factor;
+    } cases[] = {
+        {AddTransform("prop", &rig), "translateY", "BONE", "translate", 1, 6},
+        {AddConstraint("pointConstraint", "follow", AddTransform("follower", &rig)), "offsetZ", "POINT_CONSTRAINT",
+         "offset", 2, 8},
+        {AddConstraint("orientConstraint", "align", AddTransform("aligned", &rig)), "offsetZ", "ORIENT_CONSTRAINT",
+         "offset", 2, 1},
+        {AddShape("camera", "eye", &rig), "nearClipPlane", "CAMERA", "near", 0, 8},
+        {AddShape("camera", "lens", &rig), "farClipPlane", "CAMERA", "far", 0, 8},
+        {AddShape("renderSphere", "ball", &rig), "radius", "VOLUME_SPHERE", "radius", 0, 6},
+        {AddShape("renderBox", "crate", &rig), "sizeX", "VOLUME_BOX", "x_size", 0, 4},
+        {AddShape("renderCone", "beam", &rig), "coneCap", "VOLUME_CONE", "cap", 0, 6},
+        {AddShape("renderCone", "spot", &rig), "coneAngle", "VOLUME_CONE", "angle", 0, 1},
+        {AddNonLinear("deformBend", "bend", sheet, &rig), "lowBound", "NONLINEAR_BEND", "low_bound", 0, 6},
+        {AddNonLinear("deformFlare", "flare", sheet, &rig), "endFlareZ", "NONLINEAR_FLARE", "end_flare_z", 0, 8},
+        {AddNonLinear("deformSine", "sine", sheet, &rig), "amplitude", "NONLINEAR_SINE", "amplitude", 0, 4},
+        {AddNonLinear("deformWave", "wave", sheet, &rig), "wavelength", "NONLINEAR_WAVE", "wavelength", 0, 4},
+        {AddNonLinear("deformTwist", "twist", sheet, &rig), "endAngle", "NONLINEAR_TWIST", "end_angle", 0, 1},
+        {AddNode("airField", "wind", &rig), "speed", "AIR_FIELD", "speed", 0, 6},
+        {AddNode("newtonField", "pull", &rig), "minDistance", "NEWTON_FIELD", "min_distance", 0, 6},
+        {AddNode("vortexField", "swirl", &rig), "maxDistance", "VORTEX_FIELD", "max_distance", 0, 6},
+        {emitter, "maxDistance", "EMITTER", "max_distance", 0, 1},
+    };
+    // Each value is the frame.
+    for (const auto& each : cases)
+        Animate(each.node[each.plug], {{1, 1}, {3, 3}});
+    SetFrame(2);
+
+    for (const bool removeScale : {true, false})
+    {
+        ExportAndLoad(kTake + "-scaling_factor=2;-remove_scale=" + (removeScale ? "1" : "0"));
+        for (const auto& each : cases)
+        {
+            SCOPED_TRACE(each.node.Name() + "." + each.plug + (removeScale ? "" : " without the world scale"));
+            const float factor = removeScale || each.factor == 1 ? each.factor : 2;
+            const Floats chunk = LineValues(Chunk(each.keyword, each.node.Name()), each.name);
+            ASSERT_GT(chunk.size(), each.component);
+            EXPECT_FLOAT_EQ(chunk[each.component], 2 * factor);
+            for (const float frame : {1.0F, 2.0F, 3.0F})
+            {
+                const Floats sample = ValueAt(each.node.Name(), each.name, frame);
+                ASSERT_GT(sample.size(), each.component);
+                EXPECT_FLOAT_EQ(sample[each.component], frame * factor) << frame;
+            }
+        }
+    }
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(Animation, AChangeWithinTheToleranceIsAPose)
 {
-    Animate(AddTransform("still")["translateX"], {{1, 0}, {3, 5e-5}});
-    Animate(AddTransform("moving")["translateX"], {{1, 0}, {3, 2e-4}});
-    Animate(AddTransform("spinning")["rotateX"], {{1, 0}, {3, Degrees(720)}});
-    Animate(AddTransform("turning")["rotateX"], {{1, 0}, {3, Degrees(2)}});
+    // Each channel moves by so much from frame 1 to frame 3, from a start of 30 for the rotations.
+    const struct
+    {
+        const char* node;
+        const char* channel;
+        double change;
+        const char* name;
+        u32 stream;
+    } cases[] = {
+        {"still", "translateX", 5e-5, "translate", kStreamPoseKey},
+        {"moving", "translateX", 2e-4, "translate", kStreamSampledKeys},
+        // Whole turns, which Maya gives as q, -q and q again.
+        {"spinning", "rotateX", Degrees(720), "rotation", kStreamPoseKey},
+        {"wheeling", "rotateY", Degrees(-720), "rotation", kStreamPoseKey},
+        {"turning", "rotateX", Degrees(2), "rotation", kStreamSampledKeys},
+        {"drifting", "rotateY", Degrees(0.5), "rotation", kStreamSampledKeys},
+        {"breathing", "rotateZ", 1.5e-4, "rotation", kStreamSampledKeys},
+        {"trembling", "rotateZ", 5e-5, "rotation", kStreamPoseKey},
+    };
+    for (const auto& each : cases)
+    {
+        Node& node = AddTransform(each.node).Set("rotate", Degrees(30, 30, 30));
+        const double start = node[each.channel].Number();
+        Animate(node[each.channel], {{1, start}, {3, start + each.change}});
+    }
     ExportAndLoad(kTake);
 
-    const auto type = [&](const char* node, const char* name) {
-        return Attr(node, name)->GetStreams()[0]->GetStreamType();
-    };
-    EXPECT_EQ(type("still", "translate"), kStreamPoseKey);
-    EXPECT_EQ(type("moving", "translate"), kStreamSampledKeys);
-    EXPECT_EQ(type("spinning", "rotation"), kStreamPoseKey);
-    EXPECT_EQ(type("turning", "rotation"), kStreamSampledKeys);
+    for (const auto& each : cases)
+        EXPECT_EQ(Attr(each.node, each.name)->GetStreams()[0]->GetStreamType(), each.stream) << each.node;
 }
 
 TEST_F(Animation, ScriptedTakesKeepTheirNamesAndRangesAcrossATranslatorExport)
