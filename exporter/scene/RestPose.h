@@ -16,7 +16,8 @@ void DisableEvaluationStates();
 void EnableEvaluationStates();
 
 /// Holds the scene at rest while it lives: no IK, constraints, dynamics or deformers, and the joints in their bind
-/// pose. With "-fbxskinfix" the joints and skin clusters are left alone. The pose, and the joints' being selected,
+/// pose. The tweak nodes stay, as the shapes' points are theirs. With "-fbxskinfix" the joints and skin clusters are
+/// left alone. The pose, and the joints' being selected,
 /// outlast it.
 class RestPose
 {

@@ -32,6 +32,17 @@ void AddBodySkin(Node& body)
     Bind(AddSkin("bodySkin", {&GetNode("rigHip"), &GetNode("rigKnee"), &GetNode("rigAnkle")}), body, weights);
 }
 
+/// The modeller has drawn the body's middle ring in by a fifth.
+void AddBodyTweak(Node& body)
+{
+    PointOffsets waist;
+    const Points& points = *body.Find<Points>();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i].y == 1)
+            waist[static_cast<int>(i)] = MVector(-0.2 * points[i].x, 0, -0.2 * points[i].z);
+    AddTweak("bodyTweak", body, waist);
+}
+
 /// A grid under both kinds of cluster, a wire, a wrap, a sculpt and a jiggle deformer.
 void AddCape(Node& body, Node& stage)
 {
@@ -69,6 +80,7 @@ void AddDeformers()
     Node& body = GetNode("bodyShape");
     AddBreathing(body, stage);
     AddBodySkin(body);
+    AddBodyTweak(body);
     AddCape(body, stage);
     AddRibbon(stage);
 }
