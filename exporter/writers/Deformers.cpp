@@ -171,8 +171,8 @@ bool ReadBlendWeights(const MFnBlendShapeDeformer& blendShape, Weights& weights)
     return Check(status);
 }
 
-/// The last of the items that hold the targets of one weight on one base: the target at full weight, which the weight 1
-/// shows. Those below it are in between.
+/// Of the items that hold a weight's targets for one base, that of the target at full weight, which the weight 1 shows;
+/// those below it are in between.
 constexpr unsigned kFullWeightItem = 6000;
 
 /// Null where the target has been deleted, or where the base has none at that weight.

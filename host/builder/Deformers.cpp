@@ -9,8 +9,7 @@ namespace host
 namespace
 {
 
-/// The items of a weight's targets for one base: an item above the first is shown in full at a thousandth of the weight
-/// for each step above it, so the last is the target at full weight.
+/// A weight's targets for one base are its items 5001 to 6000: the item 5000 + n shows in full at the weight n / 1000.
 constexpr int kInBetweenItems = 5000;
 constexpr int kFullWeightItem = 6000;
 

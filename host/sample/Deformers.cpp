@@ -32,14 +32,14 @@ void AddBodySkin(Node& body)
     Bind(AddSkin("bodySkin", {&GetNode("rigHip"), &GetNode("rigKnee"), &GetNode("rigAnkle")}), body, weights);
 }
 
-/// The modeller has drawn the body's middle ring in by a fifth.
+/// The modeller has raised the body's middle ring by a quarter, along its sides, so that no face turns.
 void AddBodyTweak(Node& body)
 {
     PointOffsets waist;
     const Points& points = *body.Find<Points>();
     for (std::size_t i = 0; i < points.size(); ++i)
         if (points[i].y == 1)
-            waist[static_cast<int>(i)] = MVector(-0.2 * points[i].x, 0, -0.2 * points[i].z);
+            waist[static_cast<int>(i)] = MVector(0, 0.25, 0);
     AddTweak("bodyTweak", body, waist);
 }
 

@@ -254,7 +254,7 @@ constexpr float kTolerance = 1e-5f;
 
 using Floats = std::vector<float>;
 
-/// The points as the shape was built, and those of the body's middle ring drawn in by a fifth by its tweak.
+/// The points as the shape was built, but those of the body's middle ring, which its tweak raises by a quarter.
 void ExpectPoints(const ZGeometry& geometry, Node& shape, const ExportOptions& options)
 {
     const MVector scale = options.removeScale ? ParentOf(shape).Vector("scale") : MVector(1, 1, 1);
@@ -262,7 +262,7 @@ void ExpectPoints(const ZGeometry& geometry, Node& shape, const ExportOptions& o
     for (MPoint point : *shape.Find<Points>())
     {
         if (shape.Name() == "bodyShape" && point.y == 1)
-            point = MPoint(0.8 * point.x, point.y, 0.8 * point.z);
+            point.y = 1.25;
         for (unsigned axis = 0; axis < 3; ++axis)
             expected.push_back(static_cast<float>(point[axis] * scale[axis]) * options.scalingFactor);
     }

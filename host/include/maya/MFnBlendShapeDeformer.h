@@ -16,8 +16,8 @@ public:
     }
 
     MStatus getBaseObjects(MObjectArray& shapes) const;
-    /// Those of the base at the weight, in the order of their items, so the target at full weight comes last; fails
-    /// when the shapes of all of them have been deleted.
+    /// Those of the base at the weight, in the order of their items: the targets in between before that at full
+    /// weight. Fails when the shapes of all of them have been deleted.
     MStatus getTargets(MObject base, int weightIndex, MObjectArray& targets) const;
 
     MStatus weightIndexList(MIntArray& indices) const;

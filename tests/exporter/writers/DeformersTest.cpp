@@ -201,10 +201,9 @@ TEST_F(DeformerExport, BlendShapeWritesTheTargetAtFullWeightOfItsBase)
     AddTargetItem(weight, addRaised("halfSmile", 1), m_cloth, 0.5);
     AddTargetItem(weight, addRaised("flagSmile", 9), AddGrid("flag"), 1.0);
 
-    ExpectBodyInBothVersions("BLEND_SHAPE", blend,
-                             "\tnum_shapes 1\n\tsmileShape <smileShape> 0.25\n\t\tpoints 4\n"
-                             "\t\t0 0 4\n\t\t1 0 4\n\t\t0 1 4\n\t\t1 1 4\n",
-                             "\tnum_shapes 1\n\tsmileShape\n\t\tpoints 4\n\t\t0 0 4\n\t\t1 0 4\n\t\t0 1 4\n\t\t1 1 4\n");
+    const std::string smile = "\n\t\tpoints 4\n\t\t0 0 4\n\t\t1 0 4\n\t\t0 1 4\n\t\t1 1 4\n";
+    ExpectBodyInBothVersions("BLEND_SHAPE", blend, "\tnum_shapes 1\n\tsmileShape <smileShape> 0.25" + smile,
+                             "\tnum_shapes 1\n\tsmileShape" + smile);
     EXPECT_THAT(Warnings(), IsEmpty());
 }
 
