@@ -205,6 +205,13 @@ TEST_F(DeformerExport, BlendShapeWritesTheTargetAtFullWeightOfItsBase)
     ExpectBodyInBothVersions("BLEND_SHAPE", blend, "\tnum_shapes 1\n\tsmileShape <smileShape> 0.25" + smile,
                              "\tnum_shapes 1\n\tsmileShape" + smile);
     EXPECT_THAT(Warnings(), IsEmpty());
+
+    // Once the cloth has left the blend shape, its first base is the flag, whose targets are under another index.
+    Disconnect(m_cloth["inMesh"]);
+    ExportAndLoad();
+    EXPECT_THAT(Body("BLEND_SHAPE", "moods"),
+                testing::EndsWith(WithIds("\tnum_shapes 1\n\tflagSmileShape <flagSmileShape> 0.25\n\t\tpoints 4\n"
+                                          "\t\t0 0 9\n\t\t1 0 9\n\t\t0 1 9\n\t\t1 1 9\n")));
 }
 
 TEST_F(DeformerExport, TargetsAreScaledAsTheirBase)
