@@ -66,7 +66,8 @@ void RestPose::DisableDeformerEnvelopes()
 {
     for (MObject& node : SceneNodes(MFn::kGeometryFilt))
     {
-        if (GetExportOptions().fbxSkinFix && node.hasFn(MFn::kSkinClusterFilter))
+        // A tweak node holds the shape's own point tweaks, for which the file has no chunk.
+        if (node.hasFn(MFn::kTweak) || (GetExportOptions().fbxSkinFix && node.hasFn(MFn::kSkinClusterFilter)))
             continue;
         MStatus status;
         MFnGeometryFilter deformer(node);

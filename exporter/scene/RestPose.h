@@ -16,8 +16,8 @@ void DisableEvaluationStates();
 void EnableEvaluationStates();
 
 /// Holds the scene at rest while it lives: no IK, constraints, dynamics or deformers, and the joints in their bind
-/// pose. With "-fbxskinfix" the joints and skin clusters are left alone. The pose, and the joints' being selected,
-/// outlast it.
+/// pose. The tweak nodes stay, as they hold the shapes' own point tweaks. With "-fbxskinfix" the joints and skin
+/// clusters are left alone. The pose, and the joints' being selected, outlast it.
 class RestPose
 {
 public:

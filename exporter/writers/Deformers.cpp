@@ -14,6 +14,7 @@
 #include <maya/MDagPathArray.h>
 #include <maya/MFloatArray.h>
 #include <maya/MFnBlendShapeDeformer.h>
+#include <maya/MFnGeometryFilter.h>
 #include <maya/MFnSet.h>
 #include <maya/MFnSkinCluster.h>
 #include <maya/MFnWeightGeometryFilter.h>
@@ -170,31 +171,49 @@ bool ReadBlendWeights(const MFnBlendShapeDeformer& blendShape, Weights& weights)
     return Check(status);
 }
 
-/// The shape of each weight's target, null where it has been deleted. Nothing, after a warning, if one is no shape.
-std::optional<std::vector<MObject>> FindTargets(const MFnBlendShapeDeformer& blendShape, const MObject& base,
+/// Of the items that hold a weight's targets for one base, that of the target at full weight, which the weight 1 shows;
+/// those below it are in between.
+constexpr unsigned kFullWeightItem = 6000;
+
+/// Null where the target has been deleted, or where the base has none at that weight.
+MObject FindFullWeightTarget(const MFnBlendShapeDeformer& blendShape, unsigned base, unsigned weight)
+{
+    MObject group = blendShape.attribute("inputTargetGroup");
+    MObject item = blendShape.attribute("inputTargetItem");
+    MObject geometry = blendShape.attribute("inputGeomTarget");
+    return FirstSourceNode(FindPlug(blendShape, "inputTarget")
+                               .elementByLogicalIndex(base)
+                               .child(group)
+                               .elementByLogicalIndex(weight)
+                               .child(item)
+                               .elementByLogicalIndex(kFullWeightItem)
+                               .child(geometry));
+}
+
+/// The shape of each weight's target on the base, null where it has been deleted. Nothing, after a warning, if one is
+/// no shape.
+std::optional<std::vector<MObject>> FindTargets(const MFnBlendShapeDeformer& blendShape, unsigned base,
                                                 const Weights& weights)
 {
     const std::string name = ToString(blendShape.name());
     std::vector<MObject> shapes;
     for (const IndexedWeight& weight : weights)
     {
-        MObjectArray targets;
-        const bool found = blendShape.getTargets(base, static_cast<int>(weight.index), targets);
-        if (!found)
+        const MObject target = FindFullWeightTarget(blendShape, base, weight.index);
+        if (target.isNull())
         {
             ShowWarning("[ERROR] Could not retrieve blend shape target. Probably because the original geometry target "
                         "has been deleted: " +
                         name + '\n');
         }
-        const bool hasShape = found && targets.length() > 0;
-        if (hasShape && !targets[0].hasFn(MFn::kDagNode))
+        else if (!target.hasFn(MFn::kDagNode))
         {
             ShowWarning(
                 "[BIG ERROR] Unable to attach function set to blend shape target. Skipping export of blend shape: " +
                 name + '\n');
             return std::nullopt;
         }
-        shapes.push_back(hasShape ? targets[0] : MObject());
+        shapes.push_back(target);
     }
     return shapes;
 }
@@ -397,10 +416,13 @@ bool ExportBlendShape(ExportStream& out, const MObject& node)
     if (base.isNull())
         return true;
 
+    // The targets of the other bases are not this chunk's.
+    const MFnGeometryFilter deformer(node, &status);
+    const unsigned baseIndex = status ? deformer.indexForOutputShape(base, &status) : 0;
     Weights weights;
-    if (!ReadBlendWeights(blendShape, weights))
+    if (!Check(status) || !ReadBlendWeights(blendShape, weights))
         return false;
-    const std::optional<std::vector<MObject>> targets = FindTargets(blendShape, base, weights);
+    const std::optional<std::vector<MObject>> targets = FindTargets(blendShape, baseIndex, weights);
     if (!targets || !IsKindExported(base))
         return true;
 

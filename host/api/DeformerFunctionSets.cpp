@@ -53,6 +53,16 @@ Component PointIndices(const MDagPath& path, const MObject& component)
     return indices;
 }
 
+/// The element of "outputGeometry" whose chain ends at the shape; null for none.
+const Plug* OutputTo(Node& deformer, const MObject& shape)
+{
+    const Node* target = NodeOf(shape);
+    for (Plug* output : deformer["outputGeometry"].ConnectedElements())
+        if (target && DeformedShape(*output) == target)
+            return output;
+    return nullptr;
+}
+
 /// Null, and a failure, for an index beyond the wires.
 const Plug* WireAt(Node& deformer, unsigned index, MStatus* status)
 {
@@ -100,6 +110,15 @@ unsigned MFnGeometryFilter::indexForOutputConnection(unsigned connection, MStatu
     return Query("MFnGeometryFilter::indexForOutputConnection", *this, status, [&](Node& node) {
         const std::vector<Plug*>& outputs = node["outputGeometry"].ConnectedElements();
         return Require(status, connection < outputs.size()) ? static_cast<unsigned>(outputs[connection]->Index()) : 0;
+    });
+}
+
+unsigned MFnGeometryFilter::indexForOutputShape(const MObject& shape, MStatus* status) const
+{
+    return Query("MFnGeometryFilter::indexForOutputShape", *this, status, [&](Node& node) {
+        const Plug* output = OutputTo(node, shape);
+        Report(status, output ? MS::kSuccess : MS::kFailure);
+        return output ? static_cast<unsigned>(output->Index()) : 0;
     });
 }
 
@@ -164,16 +183,15 @@ MStatus MFnSkinCluster::getWeights(const MDagPath& path, const MObject& componen
             return MS::kInvalidParameter;
         const auto* stored = StoredWeights<SkinWeights>(node, path);
         const Component points = PointIndices(path, component);
-        const auto count = static_cast<unsigned>(node["matrix"].Elements().size());
+        influenceCount = static_cast<unsigned>(node["matrix"].Elements().size());
+        weights.setLength(static_cast<unsigned>(points.size()) * influenceCount);
         for (unsigned row = 0; stored && row < points.size(); ++row)
         {
             const auto point = static_cast<std::size_t>(points[row]);
             if (point >= stored->size() || (*stored)[point].empty())
                 continue;
-            influenceCount = count;
-            weights.setLength(static_cast<unsigned>(points.size()) * count);
-            for (unsigned i = 0; i < count; ++i)
-                weights[row * count + i] = (*stored)[point].at(i);
+            for (unsigned i = 0; i < influenceCount; ++i)
+                weights[row * influenceCount + i] = (*stored)[point].at(i);
         }
         return MS::kSuccess;
     });
@@ -189,8 +207,14 @@ MStatus MFnBlendShapeDeformer::getTargets(MObject base, int weightIndex, MObject
 {
     targets.clear();
     return Perform("MFnBlendShapeDeformer::getTargets", *this, [&](Node& node) -> MStatus {
-        const Node* target = node["inputGeomTarget"].Element(weightIndex).SourceNode();
-        return target && NodeOf(base) ? targets.append(*target) : MStatus(MS::kFailure);
+        const Plug* output = OutputTo(node, base);
+        if (!output || weightIndex < 0)
+            return MS::kInvalidParameter;
+        Plug& group = node["inputTarget"].Element(output->Index())["inputTargetGroup"].Element(weightIndex);
+        for (Plug* item : group["inputTargetItem"].Elements())
+            if (const Node* target = (*item)["inputGeomTarget"].SourceNode())
+                targets.append(*target);
+        return targets.length() > 0 ? MS::kSuccess : MS::kFailure;
     });
 }
 

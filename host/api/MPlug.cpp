@@ -106,6 +106,13 @@ MPlug MPlug::child(unsigned index, MStatus* status) const
     return BeginOnPlug("MPlug::child", m_node, status, exists) ? MPlug(&m_plug->Child(index)) : MPlug();
 }
 
+MPlug MPlug::child(const MObject& attribute, MStatus* status) const
+{
+    const auto* wanted = dynamic_cast<const Attribute*>(Object::Of(attribute));
+    const bool exists = m_plug && wanted && wanted->parent == &m_plug->GetAttribute();
+    return BeginOnPlug("MPlug::child", m_node, status, exists) ? MPlug(&m_plug->Child(wanted->position)) : MPlug();
+}
+
 bool MPlug::isArray(MStatus* status) const
 {
     return BeginOnPlug("MPlug::isArray", m_node, status) && m_plug->IsArray();

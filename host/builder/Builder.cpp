@@ -64,12 +64,6 @@ Node& AddCurve(const std::string& typePrefix, Plug& plug, const std::vector<Keyf
     return curve;
 }
 
-/// The plug by which a shape takes its geometry from a deformer.
-Plug& GeometryInput(Node& shape)
-{
-    return shape[shape.Is(MFn::kMesh) ? "inMesh" : shape.Is(MFn::kLattice) ? "latticeInput" : "create"];
-}
-
 } // namespace
 
 Node& AddNode(const std::string& type, const std::string& name, Node* parent)
@@ -141,10 +135,11 @@ Plug& AddTarget(Node& constraint, Node& target, double weight, std::optional<int
     return weightPlug;
 }
 
-int Deform(Node& deformer, Node& shape)
+int Deform(Node& deformer, Node& shape, bool isFirst)
 {
+    const std::vector<Plug*> chain = ChainOutputs(shape);
+    Plug& input = isFirst && !chain.empty() ? InputOf(*chain.back()) : GeometryInput(shape);
     Plug& output = NextElement(deformer["outputGeometry"]);
-    Plug& input = GeometryInput(shape);
     if (Plug* earlier = input.Source())
     {
         Disconnect(input);

@@ -1,11 +1,17 @@
 #include <host/Deformers.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace host
 {
 namespace
 {
+
+/// A weight's targets for one base are its items 5001 to 6000: the item 5000 + n shows in full at the weight n / 1000.
+constexpr int kInBetweenItems = 5000;
+constexpr int kFullWeightItem = 6000;
 
 Node& AddNodeAndSet(const std::string& type, const std::string& name)
 {
@@ -14,13 +20,14 @@ Node& AddNodeAndSet(const std::string& type, const std::string& name)
     return deformer;
 }
 
-/// A null component stands for all points.
-void AddMember(Node& deformer, Node& shape, const MObject& component = {})
+/// A null component stands for all points. Returns the index of the deformer's "outputGeometry" to the shape.
+int AddMember(Node& deformer, Node& shape, const MObject& component = {}, bool isFirst = false)
 {
-    Deform(deformer, shape);
+    const int index = Deform(deformer, shape, isFirst);
     Plug& group = NextElement(shape["instObjGroups[0].objectGroups"]);
     group["objectGrpCompList"].Set(component);
     Connect(group, NextElement(GetNode(deformer.Name() + "Set")["dagSetMembers"]));
+    return index;
 }
 
 Plug& ElementOrNext(Plug& array, std::optional<int> index)
@@ -40,6 +47,32 @@ Plug& WorldGeometry(Node& shape)
     return shape[shape.Is(MFn::kMesh) ? "worldMesh[0]" : shape.Is(MFn::kLattice) ? "latticeOutput" : "worldSpace[0]"];
 }
 
+Plug& FirstOutput(Node& blendShape)
+{
+    const std::vector<Plug*>& outputs = blendShape["outputGeometry"].ConnectedElements();
+    if (outputs.empty() || !DeformedShape(*outputs.front()))
+        throw std::invalid_argument(blendShape.Name() + " deforms nothing");
+    return *outputs.front();
+}
+
+/// The blend shape deforms the base from then on, if it did not already.
+int BaseIndex(Node& blendShape, Node& base)
+{
+    for (Plug* output : blendShape["outputGeometry"].ConnectedElements())
+        if (DeformedShape(*output) == &base)
+            return output->Index();
+    return AddMember(blendShape, base);
+}
+
+void ConnectTargetItem(Plug& weight, Node& target, int base, int item)
+{
+    Plug& group = weight.GetNode()["inputTarget"].Element(base)["inputTargetGroup"].Element(weight.Index());
+    Plug& geometry = group["inputTargetItem"].Element(item)["inputGeomTarget"];
+    if (geometry.Source())
+        throw std::invalid_argument(geometry.Name() + " has a target already");
+    Connect(WorldGeometry(target), geometry);
+}
+
 } // namespace
 
 Node& AddDeformer(const std::string& type, const std::string& name, Node& shape)
@@ -47,6 +80,17 @@ Node& AddDeformer(const std::string& type, const std::string& name, Node& shape)
     Node& deformer = AddNodeAndSet(type, name);
     AddMember(deformer, shape);
     return deformer;
+}
+
+Node& AddTweak(const std::string& name, Node& shape, const PointOffsets& offsets)
+{
+    Node& tweak = AddNodeAndSet("tweak", name);
+    const int index = AddMember(tweak, shape, {}, true);
+    const bool isMesh = shape.Is(MFn::kMesh);
+    Plug& list = tweak[isMesh ? "vlist" : "plist"].Element(index)[isMesh ? "vertex" : "controlPoints"];
+    for (const auto& [point, offset] : offsets)
+        list.Element(point).Set(offset);
+    return tweak;
 }
 
 Node& AddSkin(const std::string& name, const std::vector<Node*>& influences)
@@ -84,19 +128,26 @@ void AddClusterPoints(Node& cluster, Node& shape, PointWeights weights)
 
 Plug& AddBlendTarget(Node& blendShape, Node& target, std::optional<int> index)
 {
+    const int base = FirstOutput(blendShape).Index();
     Plug& weight = AddWeight(blendShape, index);
-    Connect(WorldGeometry(target), blendShape["inputGeomTarget"].Element(weight.Index()));
+    ConnectTargetItem(weight, target, base, kFullWeightItem);
     return weight;
 }
 
 Plug& AddDeletedBlendTarget(Node& blendShape, std::vector<MVector> offsets, std::optional<int> index)
 {
-    Node* base = DeformedShape(blendShape["outputGeometry[0]"]);
-    if (!base)
-        throw std::invalid_argument(blendShape.Name() + " deforms nothing");
+    Node& base = *DeformedShape(FirstOutput(blendShape));
     Plug& weight = AddWeight(blendShape, index);
-    base->Edit<std::vector<BlendOffsets>>().push_back({&weight, std::move(offsets)});
+    base.Edit<std::vector<BlendOffsets>>().push_back({&weight, std::move(offsets)});
     return weight;
+}
+
+void AddTargetItem(Plug& weight, Node& target, Node& base, double fullWeight)
+{
+    if (!(fullWeight > 0 && fullWeight <= 1))
+        throw std::invalid_argument("a target's full weight is above 0 and at most 1");
+    const auto item = static_cast<int>(kInBetweenItems + std::lround(1000 * fullWeight));
+    ConnectTargetItem(weight, target, BaseIndex(weight.GetNode(), base), std::max(item, kInBetweenItems + 1));
 }
 
 void AddWire(Node& deformer, Node& curve, Node* baseCurve, double dropoffDistance, double scale,

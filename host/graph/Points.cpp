@@ -8,6 +8,27 @@ namespace host
 namespace
 {
 
+const char* GeometryInputName(const Node& shape)
+{
+    return shape.Is(MFn::kMesh) ? "inMesh" : shape.Is(MFn::kLattice) ? "latticeInput" : "create";
+}
+
+void AddTweaks(Points& points, Node& tweak, int index, bool isMesh)
+{
+    const double envelope = tweak.Number("envelope");
+    Plug& offsets = tweak[isMesh ? "vlist" : "plist"].Element(index)[isMesh ? "vertex" : "controlPoints"];
+    for (Plug* offset : offsets.Elements())
+        if (const auto point = static_cast<std::size_t>(offset->Index()); point < points.size())
+            points[point] += offset->Vector() * envelope;
+}
+
+void AddChainTweaks(Points& points, Node& shape)
+{
+    for (const Plug* output : ChainOutputs(shape))
+        if (Node& deformer = output->GetNode(); deformer.Is(MFn::kTweak))
+            AddTweaks(points, deformer, output->Index(), shape.Is(MFn::kMesh));
+}
+
 void Blend(Points& points, const BlendOffsets& target)
 {
     const double weight = target.weight->Number() * target.weight->GetNode().Number("envelope");
@@ -27,10 +48,32 @@ Points PointsOf(Node& shape)
         for (Plug* tweak : tweaks->Elements())
             if (const auto index = static_cast<std::size_t>(tweak->Index()); index < points.size())
                 points[index] = tweak->Vector() + (isMesh ? points[index] - MPoint() : MVector());
+    AddChainTweaks(points, shape);
     if (const auto* targets = shape.Find<std::vector<BlendOffsets>>())
         for (const BlendOffsets& target : *targets)
             Blend(points, target);
     return points;
+}
+
+Plug& GeometryInput(Node& shape)
+{
+    return shape[GeometryInputName(shape)];
+}
+
+std::vector<Plug*> ChainOutputs(Node& shape)
+{
+    std::vector<Plug*> chain;
+    const Plug* input = shape.FindPlug(GeometryInputName(shape));
+    for (Plug* link = input ? input->Source() : nullptr;
+         link && link->GetAttribute().def.name == "outputGeometry" && std::ranges::count(chain, link) == 0;
+         link = InputOf(*link).Source())
+        chain.push_back(link);
+    return chain;
+}
+
+Plug& InputOf(const Plug& output)
+{
+    return output.GetNode()["input"].Element(output.Index())["inputGeometry"];
 }
 
 Node* DeformedShape(Plug& output)

@@ -32,6 +32,17 @@ void AddBodySkin(Node& body)
     Bind(AddSkin("bodySkin", {&GetNode("rigHip"), &GetNode("rigKnee"), &GetNode("rigAnkle")}), body, weights);
 }
 
+/// The modeller has raised the body's middle ring by a quarter, along its sides, so that no face turns.
+void AddBodyTweak(Node& body)
+{
+    PointOffsets waist;
+    const Points& points = *body.Find<Points>();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (points[i].y == 1)
+            waist[static_cast<int>(i)] = MVector(0, 0.25, 0);
+    AddTweak("bodyTweak", body, waist);
+}
+
 /// A grid under both kinds of cluster, a wire, a wrap, a sculpt and a jiggle deformer.
 void AddCape(Node& body, Node& stage)
 {
@@ -69,6 +80,7 @@ void AddDeformers()
     Node& body = GetNode("bodyShape");
     AddBreathing(body, stage);
     AddBodySkin(body);
+    AddBodyTweak(body);
     AddCape(body, stage);
     AddRibbon(stage);
 }

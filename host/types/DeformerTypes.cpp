@@ -22,14 +22,28 @@ std::vector<NodeTypeDef> DeformerTypes()
               Generic("outputGeometry", "og").Array(), Float("envelope", "en", 1.0)}),
         Type("weightGeometryFilter", "geometryFilter", MFn::kWeightGeometryFilt, "kWeightGeometryFilt"),
         Type("pluginDeformer", "weightGeometryFilter", MFn::kPluginDeformerNode, "kPluginDeformerNode"),
-        Type("tweak", "geometryFilter", MFn::kTweak, "kTweak"),
+        Type("tweak", "geometryFilter", MFn::kTweak, "kTweak",
+             {Compound("plist", "pl",
+                       {Tuple("controlPoints", "cp",
+                              {Distance("xValue", "xv"), Distance("yValue", "yv"), Distance("zValue", "zv")})
+                            .Array()})
+                  .Array(),
+              Compound("vlist", "vl",
+                       {Tuple("vertex", "vt", {Float("xVertex", "vx"), Float("yVertex", "vy"), Float("zVertex", "vz")})
+                            .Array()})
+                  .Array()}),
         Type("skinCluster", "geometryFilter", MFn::kSkinClusterFilter, "kSkinClusterFilter",
              {Matrix("matrix", "ma").Array()}),
         Type("blendShape", "geometryFilter", MFn::kBlendShape, "kBlendShape",
-             {Float("weight", "w").Array(), Generic("inputGeomTarget", "igt").Array()}),
+             {Float("weight", "w").Array(),
+              Compound("inputTarget", "it",
+                       {Compound("inputTargetGroup", "itg",
+                                 {Compound("inputTargetItem", "iti", {Generic("inputGeomTarget", "igt")}).Array()})
+                            .Array()})
+                  .Array()}),
         Type("cluster", "weightGeometryFilter", MFn::kClusterFilter, "kClusterFilter", {matrix}),
         Type("clusterHandle", "shape", MFn::kCluster, "kCluster"),
-        Type("jointCluster", "weightGeometryFilter", MFn::kJointCluster, "kJointCluster", {matrix}),
+        Type("jointCluster", "cluster", MFn::kJointCluster, "kJointCluster"),
         Type("ffd", "geometryFilter", MFn::kFFD, "kFFD",
              {Typed("deformedLatticePoints", "dlp", MFnData::kLattice), Matrix("baseLatticeMatrix", "blm")}),
         Type("wire", "weightGeometryFilter", MFn::kWire, "kWire",

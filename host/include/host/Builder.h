@@ -56,8 +56,9 @@ Node& AddConstraint(const std::string& type, const std::string& name, Node& cons
 /// The weight lives in the dynamic attribute "<target>W<index>", whose plug is returned.
 Plug& AddTarget(Node& constraint, Node& target, double weight = 1.0, std::optional<int> index = {});
 
-/// Makes the deformer the last in the shape's chain, and returns the index of its "input" and "outputGeometry".
-int Deform(Node& deformer, Node& shape);
+/// Makes the deformer the last in the shape's chain, or the first, and returns the index of its "input" and
+/// "outputGeometry".
+int Deform(Node& deformer, Node& shape, bool isFirst = false);
 
 struct Keyframe
 {

@@ -22,8 +22,20 @@ struct BlendOffsets
 };
 
 /// What `MItGeometry` walks and the bounding box holds: the stored points, moved by the elements of a mesh's "pnts"
-/// or replaced by those of "controlPoints", and then moved by any `BlendOffsets`. Empty for a shape without points.
+/// or replaced by those of "controlPoints", then moved by the tweak nodes of the shape's chain and by any
+/// `BlendOffsets`. Empty for a shape without points.
+///
+/// A tweak node holds a mesh's offsets in "vlist[i].vertex", those of other shapes in "plist[i].controlPoints", where i
+/// is the index of its "outputGeometry" on the way to the shape; they count as far as its envelope lets them.
 Points PointsOf(Node& shape);
+
+/// The plug by which a shape takes its geometry from a deformer: "inMesh", "latticeInput" or "create".
+Plug& GeometryInput(Node& shape);
+
+/// The elements of "outputGeometry" by which a chain of deformers feeds the shape, from the last deformer to the first.
+std::vector<Plug*> ChainOutputs(Node& shape);
+/// The "inputGeometry" of a deformer that matches one element of its "outputGeometry".
+Plug& InputOf(const Plug& output);
 
 /// The shape at the end of the chain that leaves a deformer by one element of "outputGeometry"; null for none.
 Node* DeformedShape(Plug& output);

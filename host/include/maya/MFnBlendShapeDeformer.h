@@ -4,7 +4,8 @@
 #include <maya/MIntArray.h>
 #include <maya/MObjectArray.h>
 
-/// The targets of a blend shape, each under the logical index of its weight.
+/// The targets of a blend shape. Each base has its own under the logical index of a weight that the bases share: the
+/// target at full weight and those in between.
 class MFnBlendShapeDeformer : public MFnDependencyNode
 {
 public:
@@ -15,7 +16,8 @@ public:
     }
 
     MStatus getBaseObjects(MObjectArray& shapes) const;
-    /// Fails when the target's shape has been deleted.
+    /// Those of the base at the weight, in the order of their items: the targets in between before that at full
+    /// weight. Fails when the shapes of all of them have been deleted.
     MStatus getTargets(MObject base, int weightIndex, MObjectArray& targets) const;
 
     MStatus weightIndexList(MIntArray& indices) const;

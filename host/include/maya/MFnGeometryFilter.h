@@ -20,6 +20,8 @@ public:
     unsigned numOutputConnections(MStatus* status = nullptr) const;
     /// The logical index of an element of "outputGeometry", from its position among the connected ones.
     unsigned indexForOutputConnection(unsigned connection, MStatus* status = nullptr) const;
+    /// The logical index of the element of "outputGeometry" whose chain ends at the shape; fails for another shape.
+    unsigned indexForOutputShape(const MObject& shape, MStatus* status = nullptr) const;
     /// The shape at the end of the chain that this element of "outputGeometry" feeds.
     MStatus getPathAtIndex(unsigned index, MDagPath& path) const;
     MStatus getOutputGeometry(MObjectArray& shapes) const;

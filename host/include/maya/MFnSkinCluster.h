@@ -13,6 +13,7 @@ public:
 
     /// The nodes that feed the elements of "matrix"; fails when there is none.
     unsigned influenceObjects(MDagPathArray& paths, MStatus* status = nullptr) const;
-    /// A row of `influenceCount` weights for each point. A component of points that are not bound gives the count 0.
+    /// A row of `influenceCount` weights for each point, one per influence; that of a point that is not bound holds
+    /// only zeros.
     MStatus getWeights(const MDagPath& path, const MObject& component, MFloatArray& weights, unsigned& influenceCount);
 };

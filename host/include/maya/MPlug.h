@@ -35,6 +35,8 @@ public:
     bool isCompound(MStatus* status = nullptr) const;
     unsigned numChildren(MStatus* status = nullptr) const;
     MPlug child(unsigned index, MStatus* status = nullptr) const;
+    /// Fails for an attribute that is not one of this compound's children.
+    MPlug child(const MObject& attribute, MStatus* status = nullptr) const;
 
     bool isArray(MStatus* status = nullptr) const;
     unsigned numElements(MStatus* status = nullptr) const;

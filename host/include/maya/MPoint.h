@@ -17,6 +17,13 @@ public:
     bool operator==(const MPoint& other) const = default;
 
     MVector operator-(const MPoint& other) const { return {x - other.x, y - other.y, z - other.z}; }
+    MPoint& operator+=(const MVector& vector)
+    {
+        x += vector.x;
+        y += vector.y;
+        z += vector.z;
+        return *this;
+    }
     MPoint operator*(const MMatrix& matrix) const;
 
     double x = 0.0;

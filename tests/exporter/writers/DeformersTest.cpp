@@ -14,6 +14,7 @@ namespace
 using namespace host;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 /// The square "clothShape" and the joints "hip", "knee" and "toe".
@@ -85,11 +86,12 @@ void ExpectWeights(ZModel& model, const std::string& name, const SkinWeights& ex
 
 TEST_F(DeformerExport, SkinDropsNegligibleWeightsAndGoesOnAfterAnUnboundPoint)
 {
+    // Maya gives an unbound point a weight of 0 for each influence, of which none is kept.
     Node& skin = AddClothSkin({{0.001f, 0.5f, 0.25f}, {}, {0.001f, 0, 0}, {0.4f, 0, 0}});
     ExpectBodyInBothVersions("SKIN", skin,
                              "\tnum_influences 3\n\t\t<hip> <knee> <toe> \n\tnum_points 4\n\tweights\n"
                              "\t\t2\t 1 0.75 2 0.25\n"
-                             "\t\t0\n"
+                             "\t\t0\t\n"
                              "\t\t0\t\n"
                              "\t\t1\t 0 1\n");
 }
@@ -117,6 +119,31 @@ TEST_F(DeformerExport, SampleSkinReadsBackInBothForms)
     const SkinWeights& weights = GetNode("bodySkin").Find<ByShape<SkinWeights>>()->at(&GetNode("bodyShape"));
     for (const char* options : {"", "-ascii=0", "-zvk_version=3"})
         ExpectWeights(ExportAndLoad(options), "bodySkin", weights);
+}
+
+TEST_F(DeformerExport, TheExportedPointsKeepTheTweaksOfTheirDeformedShape)
+{
+    // The tweak, at half its envelope, lifts the second point by 1; the skin after it moves nothing at rest.
+    const Surface patch = {Basis::Open(1, 2), Basis::Open(1, 2)};
+    Node* shapes[] = {&m_cloth, &AddSurface("sail", patch)};
+    for (Node* shape : shapes)
+    {
+        AddTweak(shape->Name() + "Tweak", *shape, {{1, {0, 0, 2}}}).Set("envelope", 0.5);
+        Bind(AddSkin(shape->Name() + "Skin", {&m_hip}), *shape, SkinWeights(4, {1}));
+    }
+
+    ZModel& model = ExportAndLoad();
+    for (Node* shape : shapes)
+    {
+        const auto* geometry = NodeCast<ZGeometry>(model.FindNode(shape->Name()));
+        ASSERT_NE(geometry, nullptr) << shape->Name();
+        std::vector<float> points;
+        for (const ZVector3& point : geometry->GetPoints())
+            points.insert(points.end(), {point.x, point.y, point.z});
+        const std::vector<float> moved = shape == &m_cloth ? std::vector<float>{0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 1, 0}
+                                                           : std::vector<float>{0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 1, 0};
+        EXPECT_EQ(points, moved) << shape->Name();
+    }
 }
 
 TEST_F(DeformerExport, SkinAndClusterGetAChunkForEachShape)
@@ -161,6 +188,30 @@ TEST_F(DeformerExport, BlendShapeWritesLiveAndDeletedTargetsAcrossGaps)
                                               "original geometry target has been deleted: moods\n"));
     EXPECT_EQ(blend["weight"].Elements().size(), 3U);
     EXPECT_EQ(blend["weight[3]"].Number(), 0.5);
+}
+
+TEST_F(DeformerExport, BlendShapeWritesTheTargetAtFullWeightOfItsBase)
+{
+    Node& blend = AddDeformer("blendShape", "moods", m_cloth);
+    const auto addRaised = [](const std::string& name, double height) -> Node& {
+        return AddMesh(name, {{0, 0, height}, {1, 0, height}, {0, 1, height}, {1, 1, height}}, {{0, 1, 3, 2}});
+    };
+    Plug& weight = AddBlendTarget(blend, addRaised("smile", 4));
+    weight.Set(0.25);
+    AddTargetItem(weight, addRaised("halfSmile", 1), m_cloth, 0.5);
+    AddTargetItem(weight, addRaised("flagSmile", 9), AddGrid("flag"), 1.0);
+
+    const std::string smile = "\n\t\tpoints 4\n\t\t0 0 4\n\t\t1 0 4\n\t\t0 1 4\n\t\t1 1 4\n";
+    ExpectBodyInBothVersions("BLEND_SHAPE", blend, "\tnum_shapes 1\n\tsmileShape <smileShape> 0.25" + smile,
+                             "\tnum_shapes 1\n\tsmileShape" + smile);
+    EXPECT_THAT(Warnings(), IsEmpty());
+
+    // Once the cloth has left the blend shape, its first base is the flag, whose targets are under another index.
+    Disconnect(m_cloth["inMesh"]);
+    ExportAndLoad();
+    EXPECT_THAT(Body("BLEND_SHAPE", "moods"),
+                testing::EndsWith(WithIds("\tnum_shapes 1\n\tflagSmileShape <flagSmileShape> 0.25\n\t\tpoints 4\n"
+                                          "\t\t0 0 9\n\t\t1 0 9\n\t\t0 1 9\n\t\t1 1 9\n")));
 }
 
 TEST_F(DeformerExport, TargetsAreScaledAsTheirBase)
@@ -216,7 +267,8 @@ TEST_F(DeformerExport, UnusableSkinsAndBlendShapesArePassedOverWithAWarning)
 {
     Node& odd = AddDeformer("blendShape", "odd", m_cloth);
     odd["weight[0]"].Set(1);
-    Connect(AddNode("objectSet", "noShape")["message"], odd["inputGeomTarget[0]"]);
+    Connect(AddNode("objectSet", "noShape")["message"],
+            odd["inputTarget[0].inputTargetGroup[0].inputTargetItem[6000].inputGeomTarget"]);
     Select({AddNode("blendShape", "baseless"), odd, AddDeformer("skinCluster", "boneless", m_cloth)});
 
     ExportSelection("-anim=0;-sets=0");
