@@ -44,16 +44,6 @@ void ListIndices(const Mesh& mesh, const std::vector<int>& list, MIntArray& coun
     }
 }
 
-MStatus ListDirections(const Mesh& mesh, const std::vector<MFloatVector>& list, int face, MSpace::Space space,
-                       MFloatVectorArray& directions)
-{
-    const auto polygon = static_cast<std::size_t>(face);
-    if (polygon >= mesh.PolygonCount() || space != MSpace::kObject)
-        return MS::kInvalidParameter;
-    Assign(directions, CornersOf(mesh, polygon, list));
-    return directions.length() > 0 ? MS::kSuccess : MS::kFailure;
-}
-
 template <class Set>
 void ListNames(const std::vector<Set>& sets, MStringArray& names)
 {
@@ -71,6 +61,70 @@ MStatus WithSet(const std::vector<Set>& sets, const MString* name, Use use)
         return MS::kInvalidParameter;
     use(*found);
     return MS::kSuccess;
+}
+
+/// How the polygon's points move as u grows, and as v grows: the sum over the triangles of its fan, each weighted by
+/// its area in uv. Zero where the set does not map the polygon or its uvs span no area.
+std::pair<MVector, MVector> UvDirections(const Mesh& mesh, const Points& points, std::size_t polygon, const UvSet& set)
+{
+    const std::span<const int> pointIndices = CornersOf(mesh, polygon, mesh.pointIndices);
+    const std::span<const int> uvIndices = CornersOf(mesh, polygon, set.indices);
+    MVector alongU;
+    MVector alongV;
+    if (uvIndices.empty() || std::ranges::count(uvIndices, kUnmapped) != 0)
+        return {alongU, alongV};
+
+    const auto edge = [&](std::size_t corner) {
+        return points[static_cast<std::size_t>(pointIndices[corner])] -
+               points[static_cast<std::size_t>(pointIndices[0])];
+    };
+    const auto uvStep = [&](std::size_t corner, std::size_t axis) {
+        const auto uv = [&](std::size_t at) { return set.uvs[static_cast<std::size_t>(uvIndices[at])][axis]; };
+        return static_cast<double>(uv(corner)) - uv(0);
+    };
+    for (std::size_t corner = 2; corner < pointIndices.size(); ++corner)
+    {
+        const MVector first = edge(corner - 1);
+        const MVector second = edge(corner);
+        const double du1 = uvStep(corner - 1, 0);
+        const double dv1 = uvStep(corner - 1, 1);
+        const double du2 = uvStep(corner, 0);
+        const double dv2 = uvStep(corner, 1);
+        // Solving the triangle's uvs for its edges gives these over the area; times its size, they weigh by it.
+        const double area = du1 * dv2 - du2 * dv1;
+        const double sign = area > 0 ? 1.0 : area < 0 ? -1.0 : 0.0;
+        alongU = alongU + (first * dv2 - second * dv1) * sign;
+        alongV = alongV + (second * du1 - first * du2) * sign;
+    }
+    return {alongU, alongV};
+}
+
+/// The corners' tangents, or their binormals, in the set.
+MStatus ListTangentFrames(const Node& node, int face, MSpace::Space space, const MString* set, bool binormals,
+                          MFloatVectorArray& directions)
+{
+    const Mesh& mesh = MeshOf(node);
+    const auto polygon = static_cast<std::size_t>(face);
+    if (polygon >= mesh.PolygonCount() || space != MSpace::kObject)
+        return MS::kInvalidParameter;
+    return WithSet(mesh.uvSets, set, [&](const UvSet& found) {
+        const Points& points = *node.Find<Points>();
+        const auto [alongU, alongV] = UvDirections(mesh, points, polygon, found);
+        const std::span<const int> pointIndices = CornersOf(mesh, polygon, mesh.pointIndices);
+        const MVector firstEdge =
+            (points[static_cast<std::size_t>(pointIndices[1])] - points[static_cast<std::size_t>(pointIndices[0])])
+                .normal();
+        directions.clear();
+        for (const int normalIndex : CornersOf(mesh, polygon, mesh.normalIndices))
+        {
+            const MFloatVector& stored = mesh.normals[static_cast<std::size_t>(normalIndex)];
+            const MVector normal = MVector(stored.x, stored.y, stored.z).normal();
+            const auto square = [&](const MVector& along) { return (along - normal * (normal * along)).normal(); };
+            const MVector tangent = alongU == MVector() ? firstEdge : square(alongU);
+            const MVector binormal = alongV == MVector() ? normal ^ tangent : square(alongV);
+            directions.append(binormals ? binormal : tangent);
+        }
+    });
 }
 
 /// The position in `groups` of the shading group that the plug is a member of, or -1.
@@ -118,20 +172,18 @@ MStatus MFnMesh::getNormalIds(MIntArray& counts, MIntArray& ids) const
                    [&](Node& node) { ListIndices(MeshOf(node), MeshOf(node).normalIndices, counts, ids); });
 }
 
-MStatus MFnMesh::getFaceVertexTangents(int face, MFloatVectorArray& tangents, MSpace::Space space) const
+MStatus MFnMesh::getFaceVertexTangents(int face, MFloatVectorArray& tangents, MSpace::Space space,
+                                       const MString* uvSet) const
 {
-    return Perform("MFnMesh::getFaceVertexTangents", *this, [&](Node& node) {
-        const Mesh& mesh = MeshOf(node);
-        return ListDirections(mesh, mesh.tangents, face, space, tangents);
-    });
+    return Perform("MFnMesh::getFaceVertexTangents", *this,
+                   [&](Node& node) { return ListTangentFrames(node, face, space, uvSet, false, tangents); });
 }
 
-MStatus MFnMesh::getFaceVertexBinormals(int face, MFloatVectorArray& binormals, MSpace::Space space) const
+MStatus MFnMesh::getFaceVertexBinormals(int face, MFloatVectorArray& binormals, MSpace::Space space,
+                                        const MString* uvSet) const
 {
-    return Perform("MFnMesh::getFaceVertexBinormals", *this, [&](Node& node) {
-        const Mesh& mesh = MeshOf(node);
-        return ListDirections(mesh, mesh.binormals, face, space, binormals);
-    });
+    return Perform("MFnMesh::getFaceVertexBinormals", *this,
+                   [&](Node& node) { return ListTangentFrames(node, face, space, uvSet, true, binormals); });
 }
 
 MStatus MFnMesh::getUVSetNames(MStringArray& names) const
