@@ -4,6 +4,7 @@
 #include <maya/MItMeshPolygon.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 using namespace host;
@@ -63,44 +64,40 @@ MStatus WithSet(const std::vector<Set>& sets, const MString* name, Use use)
     return MS::kSuccess;
 }
 
-/// How the polygon's points move as u grows, and as v grows: the sum over the triangles of its fan, each weighted by
-/// its area in uv. Zero where the set does not map the polygon or its uvs span no area.
-std::pair<MVector, MVector> UvDirections(const Mesh& mesh, const Points& points, std::size_t polygon, const UvSet& set)
+/// How the polygon's points move as u grows (axis 0) or as v grows (axis 1): the sum over the triangles of its fan,
+/// each weighted by its area in uv. Zero where the set does not map the polygon or its uvs span no area.
+MVector UvDirection(const Mesh& mesh, const Points& points, std::size_t polygon, const UvSet& set, std::size_t axis)
 {
     const std::span<const int> pointIndices = CornersOf(mesh, polygon, mesh.pointIndices);
     const std::span<const int> uvIndices = CornersOf(mesh, polygon, set.indices);
-    MVector alongU;
-    MVector alongV;
+    MVector direction;
     if (uvIndices.empty() || std::ranges::count(uvIndices, kUnmapped) != 0)
-        return {alongU, alongV};
+        return direction;
 
     const auto edge = [&](std::size_t corner) {
         return points[static_cast<std::size_t>(pointIndices[corner])] -
                points[static_cast<std::size_t>(pointIndices[0])];
     };
-    const auto uvStep = [&](std::size_t corner, std::size_t axis) {
-        const auto uv = [&](std::size_t at) { return set.uvs[static_cast<std::size_t>(uvIndices[at])][axis]; };
-        return static_cast<double>(uv(corner)) - uv(0);
+    const auto uvStep = [&](std::size_t corner) {
+        const Uv& from = set.uvs[static_cast<std::size_t>(uvIndices[0])];
+        const Uv& to = set.uvs[static_cast<std::size_t>(uvIndices[corner])];
+        return std::array{static_cast<double>(to[0]) - from[0], static_cast<double>(to[1]) - from[1]};
     };
+    const std::size_t other = 1 - axis;
     for (std::size_t corner = 2; corner < pointIndices.size(); ++corner)
     {
-        const MVector first = edge(corner - 1);
-        const MVector second = edge(corner);
-        const double du1 = uvStep(corner - 1, 0);
-        const double dv1 = uvStep(corner - 1, 1);
-        const double du2 = uvStep(corner, 0);
-        const double dv2 = uvStep(corner, 1);
-        // Solving the triangle's uvs for its edges gives these over the area; times its size, they weigh by it.
-        const double area = du1 * dv2 - du2 * dv1;
-        const double sign = area > 0 ? 1.0 : area < 0 ? -1.0 : 0.0;
-        alongU = alongU + (first * dv2 - second * dv1) * sign;
-        alongV = alongV + (second * du1 - first * du2) * sign;
+        const auto first = uvStep(corner - 1);
+        const auto second = uvStep(corner);
+        // Solving the triangle's uvs for its edges gives the direction over the area; times its size, it weighs by it.
+        const double area = first[0] * second[1] - second[0] * first[1];
+        const double sign = (area > 0 ? 1.0 : area < 0 ? -1.0 : 0.0) * (axis == 0 ? 1.0 : -1.0);
+        direction = direction + (edge(corner - 1) * second[other] - edge(corner) * first[other]) * sign;
     }
-    return {alongU, alongV};
+    return direction;
 }
 
-/// The corners' tangents, or their binormals, in the set.
-MStatus ListTangentFrames(const Node& node, int face, MSpace::Space space, const MString* set, bool binormals,
+/// The corners' tangents (axis 0) or binormals (axis 1) in the set.
+MStatus ListTangentFrames(const Node& node, int face, MSpace::Space space, const MString* set, std::size_t axis,
                           MFloatVectorArray& directions)
 {
     const Mesh& mesh = MeshOf(node);
@@ -109,20 +106,28 @@ MStatus ListTangentFrames(const Node& node, int face, MSpace::Space space, const
         return MS::kInvalidParameter;
     return WithSet(mesh.uvSets, set, [&](const UvSet& found) {
         const Points& points = *node.Find<Points>();
-        const auto [alongU, alongV] = UvDirections(mesh, points, polygon, found);
-        const std::span<const int> pointIndices = CornersOf(mesh, polygon, mesh.pointIndices);
-        const MVector firstEdge =
-            (points[static_cast<std::size_t>(pointIndices[1])] - points[static_cast<std::size_t>(pointIndices[0])])
-                .normal();
+        const MVector along = UvDirection(mesh, points, polygon, found, axis);
+        const auto alongEdge = [&](const MVector& normal) {
+            const std::span<const int> corners = CornersOf(mesh, polygon, mesh.pointIndices);
+            const MVector edge =
+                points[static_cast<std::size_t>(corners[1])] - points[static_cast<std::size_t>(corners[0])];
+            return axis == 0 ? edge.normal() : normal ^ edge.normal();
+        };
         directions.clear();
+        int previous = kUnmapped;
+        MFloatVector direction;
         for (const int normalIndex : CornersOf(mesh, polygon, mesh.normalIndices))
         {
-            const MFloatVector& stored = mesh.normals[static_cast<std::size_t>(normalIndex)];
-            const MVector normal = MVector(stored.x, stored.y, stored.z).normal();
-            const auto square = [&](const MVector& along) { return (along - normal * (normal * along)).normal(); };
-            const MVector tangent = alongU == MVector() ? firstEdge : square(alongU);
-            const MVector binormal = alongV == MVector() ? normal ^ tangent : square(alongV);
-            directions.append(binormals ? binormal : tangent);
+            // The corners of a polygon mostly share their normal.
+            if (normalIndex != previous)
+            {
+                const MFloatVector& stored = mesh.normals[static_cast<std::size_t>(normalIndex)];
+                const MVector normal(stored.x, stored.y, stored.z);
+                const MVector square = along - normal * ((normal * along) / (normal * normal));
+                direction = along == MVector() ? alongEdge(normal.normal()) : square.normal();
+                previous = normalIndex;
+            }
+            directions.append(direction);
         }
     });
 }
@@ -176,14 +181,14 @@ MStatus MFnMesh::getFaceVertexTangents(int face, MFloatVectorArray& tangents, MS
                                        const MString* uvSet) const
 {
     return Perform("MFnMesh::getFaceVertexTangents", *this,
-                   [&](Node& node) { return ListTangentFrames(node, face, space, uvSet, false, tangents); });
+                   [&](Node& node) { return ListTangentFrames(node, face, space, uvSet, 0, tangents); });
 }
 
 MStatus MFnMesh::getFaceVertexBinormals(int face, MFloatVectorArray& binormals, MSpace::Space space,
                                         const MString* uvSet) const
 {
     return Perform("MFnMesh::getFaceVertexBinormals", *this,
-                   [&](Node& node) { return ListTangentFrames(node, face, space, uvSet, true, binormals); });
+                   [&](Node& node) { return ListTangentFrames(node, face, space, uvSet, 1, binormals); });
 }
 
 MStatus MFnMesh::getUVSetNames(MStringArray& names) const

@@ -1,6 +1,7 @@
 #include <host/Geometry.h>
 
 #include <algorithm>
+#include <concepts>
 #include <stdexcept>
 
 namespace host
@@ -14,6 +15,14 @@ void Demand(bool condition, const std::string& complaint)
         throw std::invalid_argument(complaint);
 }
 
+/// As above, where the complaint is worth making only when it is made.
+template <std::invocable Complaint>
+void Demand(bool condition, Complaint complaint)
+{
+    if (!condition)
+        throw std::invalid_argument(complaint());
+}
+
 /// True when an index names one of the `count` items, or is `kUnmapped` where that is allowed.
 bool Names(int index, std::size_t count, bool mayBeUnmapped = false)
 {
@@ -22,9 +31,9 @@ bool Names(int index, std::size_t count, bool mayBeUnmapped = false)
 
 void AddPolygon(Mesh& mesh, const Points& points, const std::vector<int>& polygon, const std::string& name)
 {
-    Demand(polygon.size() >= 3, "a polygon of " + name + " has fewer than three corners");
+    Demand(polygon.size() >= 3, [&] { return "a polygon of " + name + " has fewer than three corners"; });
     for (const int point : polygon)
-        Demand(Names(point, points.size()), name + " has no point " + std::to_string(point));
+        Demand(Names(point, points.size()), [&] { return name + " has no point " + std::to_string(point); });
     const auto offset = [&](std::size_t corner) {
         return points[static_cast<std::size_t>(polygon[corner])] - points[static_cast<std::size_t>(polygon[0])];
     };
@@ -53,9 +62,11 @@ std::vector<int> CornerIndices(const Mesh& mesh, std::vector<int> indices, std::
 {
     if (indices.empty() && valueCount > 0)
         indices = mesh.pointIndices;
-    Demand(indices.size() <= mesh.pointIndices.size(), "the set " + set + " has more indices than corners");
+    Demand(indices.size() <= mesh.pointIndices.size(),
+           [&] { return "the set " + set + " has more indices than corners"; });
     for (const int index : indices)
-        Demand(Names(index, valueCount, true), "the set " + set + " has no value " + std::to_string(index));
+        Demand(Names(index, valueCount, true),
+               [&] { return "the set " + set + " has no value " + std::to_string(index); });
     return indices;
 }
 
