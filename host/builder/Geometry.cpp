@@ -154,6 +154,9 @@ void AssignMaterial(Node& shape, Node& material, int instance)
 
 void AssignFaces(Node& mesh, Node& material, const Component& faces, int instance)
 {
+    const std::size_t count = mesh.Find<Mesh>() ? mesh.Find<Mesh>()->PolygonCount() : 0;
+    for (const int face : faces)
+        Demand(Names(face, count), [&] { return mesh.Name() + " has no face " + std::to_string(face); });
     Plug& group = NextElement(mesh["instObjGroups"].Element(instance)["objectGroups"]);
     group["objectGrpCompList"].Set(MakeData(MFn::kComponent, faces));
     Join(group, material);

@@ -111,6 +111,9 @@ TEST_F(Meshes, TheBuilderRefusesWhatNoMeshHolds)
             SetColours(AddMesh("unknown", triangle, {{0, 1, 2}}), "tint", {{1, 1, 1}}, {0, -2, 0});
         },
         [&] { AddGrid("flat", 0, 1); },
+        [&] {
+            AssignFaces(AddGrid("tile"), AddNode("lambert", "paint"), {0, 1});
+        },
     };
     for (std::size_t i = 0; i < std::size(mistakes); ++i)
     {
