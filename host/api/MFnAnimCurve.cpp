@@ -1,6 +1,8 @@
 #include <host/Call.h>
 #include <host/Curve.h>
 
+#include <cmath>
+
 using namespace host;
 
 namespace
@@ -16,15 +18,6 @@ const Curve& CurveOf(const Node& node)
 bool FollowsTime(const Node& node)
 {
     return node.Kind() >= MFn::kAnimCurveTimeToAngular && node.Kind() <= MFn::kAnimCurveTimeToUnitless;
-}
-
-/// The length of the piece on one side of a key; at an end that of the piece on its other side.
-double SpanBeside(const std::vector<Curve::Key>& keys, std::size_t index, bool before)
-{
-    if (keys.size() == 1)
-        return 1.0;
-    const std::size_t end = (before && index > 0) || index + 1 == keys.size() ? index : index + 1;
-    return keys[end].input - keys[end - 1].input;
 }
 
 } // namespace
@@ -78,9 +71,12 @@ MStatus MFnAnimCurve::getTangent(unsigned index, float& x, float& y, bool inTang
         const Curve& curve = CurveOf(node);
         if (index >= curve.keys.size())
             return MS::kInvalidParameter;
-        const double span = SpanBeside(curve.keys, index, inTangent);
-        x = static_cast<float>(FollowsTime(node) ? MTime(span, curve.unit).as(MTime::kSeconds) : span);
-        y = static_cast<float>(span * (inTangent ? curve.keys[index].inSlope : curve.keys[index].outSlope));
+        // The slope is per frame of the curve's unit, or per unit of a driver's value.
+        const double run = FollowsTime(node) ? MTime(1.0, curve.unit).as(MTime::kSeconds) : 1.0;
+        const double rise = inTangent ? curve.keys[index].inSlope : curve.keys[index].outSlope;
+        const double length = std::hypot(run, rise);
+        x = static_cast<float>(run / length);
+        y = static_cast<float>(rise / length);
         return MS::kSuccess;
     });
 }

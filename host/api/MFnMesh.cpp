@@ -4,6 +4,7 @@
 #include <maya/MItMeshPolygon.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 using namespace host;
@@ -44,16 +45,6 @@ void ListIndices(const Mesh& mesh, const std::vector<int>& list, MIntArray& coun
     }
 }
 
-MStatus ListDirections(const Mesh& mesh, const std::vector<MFloatVector>& list, int face, MSpace::Space space,
-                       MFloatVectorArray& directions)
-{
-    const auto polygon = static_cast<std::size_t>(face);
-    if (polygon >= mesh.PolygonCount() || space != MSpace::kObject)
-        return MS::kInvalidParameter;
-    Assign(directions, CornersOf(mesh, polygon, list));
-    return directions.length() > 0 ? MS::kSuccess : MS::kFailure;
-}
-
 template <class Set>
 void ListNames(const std::vector<Set>& sets, MStringArray& names)
 {
@@ -71,6 +62,74 @@ MStatus WithSet(const std::vector<Set>& sets, const MString* name, Use use)
         return MS::kInvalidParameter;
     use(*found);
     return MS::kSuccess;
+}
+
+/// How the polygon's points move as u grows (axis 0) or as v grows (axis 1): the sum over the triangles of its fan,
+/// each weighted by its area in uv. Zero where the set does not map the polygon or its uvs span no area.
+MVector UvDirection(const Mesh& mesh, const Points& points, std::size_t polygon, const UvSet& set, std::size_t axis)
+{
+    const std::span<const int> pointIndices = CornersOf(mesh, polygon, mesh.pointIndices);
+    const std::span<const int> uvIndices = CornersOf(mesh, polygon, set.indices);
+    MVector direction;
+    if (uvIndices.empty() || std::ranges::count(uvIndices, kUnmapped) != 0)
+        return direction;
+
+    const auto edge = [&](std::size_t corner) {
+        return points[static_cast<std::size_t>(pointIndices[corner])] -
+               points[static_cast<std::size_t>(pointIndices[0])];
+    };
+    const auto uvStep = [&](std::size_t corner) {
+        const Uv& from = set.uvs[static_cast<std::size_t>(uvIndices[0])];
+        const Uv& to = set.uvs[static_cast<std::size_t>(uvIndices[corner])];
+        return std::array{static_cast<double>(to[0]) - from[0], static_cast<double>(to[1]) - from[1]};
+    };
+    const std::size_t other = 1 - axis;
+    for (std::size_t corner = 2; corner < pointIndices.size(); ++corner)
+    {
+        const auto first = uvStep(corner - 1);
+        const auto second = uvStep(corner);
+        // Solving the triangle's uvs for its edges gives the direction over the area; times its size, it weighs by it.
+        const double area = first[0] * second[1] - second[0] * first[1];
+        const double sign = (area > 0 ? 1.0 : area < 0 ? -1.0 : 0.0) * (axis == 0 ? 1.0 : -1.0);
+        direction = direction + (edge(corner - 1) * second[other] - edge(corner) * first[other]) * sign;
+    }
+    return direction;
+}
+
+/// The corners' tangents (axis 0) or binormals (axis 1) in the set.
+MStatus ListTangentFrames(const Node& node, int face, MSpace::Space space, const MString* set, std::size_t axis,
+                          MFloatVectorArray& directions)
+{
+    const Mesh& mesh = MeshOf(node);
+    const auto polygon = static_cast<std::size_t>(face);
+    if (polygon >= mesh.PolygonCount() || space != MSpace::kObject)
+        return MS::kInvalidParameter;
+    return WithSet(mesh.uvSets, set, [&](const UvSet& found) {
+        const Points& points = *node.Find<Points>();
+        const MVector along = UvDirection(mesh, points, polygon, found, axis);
+        const auto alongEdge = [&](const MVector& normal) {
+            const std::span<const int> corners = CornersOf(mesh, polygon, mesh.pointIndices);
+            const MVector edge =
+                points[static_cast<std::size_t>(corners[1])] - points[static_cast<std::size_t>(corners[0])];
+            return axis == 0 ? edge.normal() : normal ^ edge.normal();
+        };
+        directions.clear();
+        int previous = kUnmapped;
+        MFloatVector direction;
+        for (const int normalIndex : CornersOf(mesh, polygon, mesh.normalIndices))
+        {
+            // The corners of a polygon mostly share their normal.
+            if (normalIndex != previous)
+            {
+                const MFloatVector& stored = mesh.normals[static_cast<std::size_t>(normalIndex)];
+                const MVector normal(stored.x, stored.y, stored.z);
+                const MVector square = along - normal * ((normal * along) / (normal * normal));
+                direction = along == MVector() ? alongEdge(normal.normal()) : square.normal();
+                previous = normalIndex;
+            }
+            directions.append(direction);
+        }
+    });
 }
 
 /// The position in `groups` of the shading group that the plug is a member of, or -1.
@@ -118,20 +177,18 @@ MStatus MFnMesh::getNormalIds(MIntArray& counts, MIntArray& ids) const
                    [&](Node& node) { ListIndices(MeshOf(node), MeshOf(node).normalIndices, counts, ids); });
 }
 
-MStatus MFnMesh::getFaceVertexTangents(int face, MFloatVectorArray& tangents, MSpace::Space space) const
+MStatus MFnMesh::getFaceVertexTangents(int face, MFloatVectorArray& tangents, MSpace::Space space,
+                                       const MString* uvSet) const
 {
-    return Perform("MFnMesh::getFaceVertexTangents", *this, [&](Node& node) {
-        const Mesh& mesh = MeshOf(node);
-        return ListDirections(mesh, mesh.tangents, face, space, tangents);
-    });
+    return Perform("MFnMesh::getFaceVertexTangents", *this,
+                   [&](Node& node) { return ListTangentFrames(node, face, space, uvSet, 0, tangents); });
 }
 
-MStatus MFnMesh::getFaceVertexBinormals(int face, MFloatVectorArray& binormals, MSpace::Space space) const
+MStatus MFnMesh::getFaceVertexBinormals(int face, MFloatVectorArray& binormals, MSpace::Space space,
+                                        const MString* uvSet) const
 {
-    return Perform("MFnMesh::getFaceVertexBinormals", *this, [&](Node& node) {
-        const Mesh& mesh = MeshOf(node);
-        return ListDirections(mesh, mesh.binormals, face, space, binormals);
-    });
+    return Perform("MFnMesh::getFaceVertexBinormals", *this,
+                   [&](Node& node) { return ListTangentFrames(node, face, space, uvSet, 1, binormals); });
 }
 
 MStatus MFnMesh::getUVSetNames(MStringArray& names) const

@@ -1,6 +1,7 @@
 #include <host/Geometry.h>
 
 #include <algorithm>
+#include <concepts>
 #include <stdexcept>
 
 namespace host
@@ -14,25 +15,38 @@ void Demand(bool condition, const std::string& complaint)
         throw std::invalid_argument(complaint);
 }
 
-void AddPolygon(Mesh& mesh, const Points& points, const std::vector<int>& polygon)
+/// As above, where the complaint is worth making only when it is made.
+template <std::invocable Complaint>
+void Demand(bool condition, Complaint complaint)
 {
+    if (!condition)
+        throw std::invalid_argument(complaint());
+}
+
+/// True when an index names one of the `count` items, or is `kUnmapped` where that is allowed.
+bool Names(int index, std::size_t count, bool mayBeUnmapped = false)
+{
+    return (mayBeUnmapped && index == kUnmapped) || (index >= 0 && static_cast<std::size_t>(index) < count);
+}
+
+void AddPolygon(Mesh& mesh, const Points& points, const std::vector<int>& polygon, const std::string& name)
+{
+    Demand(polygon.size() >= 3, [&] { return "a polygon of " + name + " has fewer than three corners"; });
+    for (const int point : polygon)
+        Demand(Names(point, points.size()), [&] { return name + " has no point " + std::to_string(point); });
     const auto offset = [&](std::size_t corner) {
-        return points.at(static_cast<std::size_t>(polygon.at(corner))) -
-               points.at(static_cast<std::size_t>(polygon.at(0)));
+        return points[static_cast<std::size_t>(polygon[corner])] - points[static_cast<std::size_t>(polygon[0])];
     };
     MVector area;
     for (std::size_t corner = 2; corner < polygon.size(); ++corner)
         area = area + (offset(corner - 1) ^ offset(corner));
     const MVector normal = area.normal();
-    const MVector tangent = offset(1).normal();
 
     mesh.pointIndices.insert(mesh.pointIndices.end(), polygon.begin(), polygon.end());
     const std::size_t end = mesh.pointIndices.size();
     mesh.firstCorners.push_back(end);
     mesh.normalIndices.resize(end, static_cast<int>(mesh.normals.size()));
     mesh.normals.emplace_back(normal);
-    mesh.tangents.resize(end, tangent);
-    mesh.binormals.resize(end, normal ^ tangent);
 }
 
 template <class Set>
@@ -42,10 +56,17 @@ Set& SetNamed(std::vector<Set>& sets, const std::string& name)
     return found != sets.end() ? *found : sets.emplace_back(Set{name});
 }
 
-std::vector<int> CornerIndices(const Mesh& mesh, std::vector<int> indices, bool hasValues)
+/// Fills a set's indices in with those of the points when there are none.
+std::vector<int> CornerIndices(const Mesh& mesh, std::vector<int> indices, std::size_t valueCount,
+                               const std::string& set)
 {
-    if (indices.empty() && hasValues)
-        return mesh.pointIndices;
+    if (indices.empty() && valueCount > 0)
+        indices = mesh.pointIndices;
+    Demand(indices.size() <= mesh.pointIndices.size(),
+           [&] { return "the set " + set + " has more indices than corners"; });
+    for (const int index : indices)
+        Demand(Names(index, valueCount, true),
+               [&] { return "the set " + set + " has no value " + std::to_string(index); });
     return indices;
 }
 
@@ -62,12 +83,13 @@ Node& AddMesh(const std::string& name, const Points& points, const Polygons& pol
     shape.Edit<Points>() = points;
     Mesh& mesh = shape.Edit<Mesh>();
     for (const std::vector<int>& polygon : polygons)
-        AddPolygon(mesh, points, polygon);
+        AddPolygon(mesh, points, polygon, name);
     return shape;
 }
 
 Node& AddGrid(const std::string& name, int columns, int rows, Node* parent)
 {
+    Demand(columns > 0 && rows > 0, "a grid has at least one square each way");
     Points points;
     std::vector<Uv> uvs;
     Polygons squares;
@@ -91,16 +113,18 @@ Node& AddGrid(const std::string& name, int columns, int rows, Node* parent)
 void SetUvs(Node& mesh, const std::string& set, std::vector<Uv> uvs, std::vector<int> indices)
 {
     Mesh& stored = mesh.Edit<Mesh>();
+    indices = CornerIndices(stored, std::move(indices), uvs.size(), set);
     UvSet& uvSet = SetNamed(stored.uvSets, set);
-    uvSet.indices = CornerIndices(stored, std::move(indices), !uvs.empty());
+    uvSet.indices = std::move(indices);
     uvSet.uvs = std::move(uvs);
 }
 
 void SetColours(Node& mesh, const std::string& set, std::vector<MColor> colours, std::vector<int> indices)
 {
     Mesh& stored = mesh.Edit<Mesh>();
+    indices = CornerIndices(stored, std::move(indices), colours.size(), set);
     ColourSet& colourSet = SetNamed(stored.colourSets, set);
-    colourSet.indices = CornerIndices(stored, std::move(indices), !colours.empty());
+    colourSet.indices = std::move(indices);
     colourSet.colours = std::move(colours);
 }
 
@@ -130,6 +154,9 @@ void AssignMaterial(Node& shape, Node& material, int instance)
 
 void AssignFaces(Node& mesh, Node& material, const Component& faces, int instance)
 {
+    const std::size_t count = mesh.Find<Mesh>() ? mesh.Find<Mesh>()->PolygonCount() : 0;
+    for (const int face : faces)
+        Demand(Names(face, count), [&] { return mesh.Name() + " has no face " + std::to_string(face); });
     Plug& group = NextElement(mesh["instObjGroups"].Element(instance)["objectGroups"]);
     group["objectGrpCompList"].Set(MakeData(MFn::kComponent, faces));
     Join(group, material);

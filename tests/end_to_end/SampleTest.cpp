@@ -10,7 +10,9 @@
 #include <host/Sample.h>
 #include <maya/MImage.h>
 
+#include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace ZVK
@@ -314,6 +316,49 @@ Corners CornersOf(ZPolygonMesh& mesh)
     return corners;
 }
 
+/// Maya's tangent runs where u of the first uv set grows and its binormal where v grows, both of length 1. So along the
+/// edges of each polygon, the steps of u and those of the points along the tangent add up to no less than 0.
+void ExpectFramesToFollowUvs(ZPolygonMesh& mesh, const Corners& corners, const Mesh& source)
+{
+    const ZVertexSet* axes[2] = {};
+    for (const auto& set : mesh.GetVertexSets())
+    {
+        if (set->GetUsage() == kUsageTangent || set->GetUsage() == kUsageBiNormal)
+            axes[set->GetUsage() == kUsageTangent ? 0 : 1] = &*set;
+    }
+    ASSERT_TRUE(axes[0] && axes[1]);
+
+    const Floats& uvs = corners.uvs.at(source.uvSets.front().name);
+    const ZArray<ZVector3>& points = mesh.GetPoints();
+    const auto step = [&](std::size_t from, std::size_t to) {
+        const ZVector3 a = points[static_cast<u32>(corners.points[from])];
+        const ZVector3 b = points[static_cast<u32>(corners.points[to])];
+        return std::array{b.x - a.x, b.y - a.y, b.z - a.z};
+    };
+    for (std::size_t polygon = 0; polygon < source.PolygonCount(); ++polygon)
+    {
+        const std::size_t first = source.firstCorners[polygon];
+        const std::size_t end = source.firstCorners[polygon + 1];
+        for (int axis = 0; axis < 2; ++axis)
+        {
+            const ZVertexSet& set = *axes[axis];
+            const ZArray<u32>& frames = mesh.FindIndexSet(set.GetIndexSet())->indices;
+            float rise = 0;
+            for (std::size_t corner = first; corner < end; ++corner)
+            {
+                const std::size_t next = corner + 1 == end ? first : corner + 1;
+                const std::span<const float> direction =
+                    set.GetElements().subspan(3 * std::size_t{frames[static_cast<u32>(corner)]}, 3);
+                const std::array<float, 3> edge = step(corner, next);
+                const float along = std::inner_product(edge.begin(), edge.end(), direction.begin(), 0.0F);
+                rise += (uvs[2 * next + axis] - uvs[2 * corner + axis]) * along;
+                EXPECT_NEAR(std::hypot(direction[0], direction[1], direction[2]), 1.0F, kTolerance) << corner;
+            }
+            EXPECT_GE(rise, -kTolerance) << "axis " << axis << " of polygon " << polygon;
+        }
+    }
+}
+
 void ExpectMesh(ZModel& model, const std::string& name, const ExportOptions& options)
 {
     SCOPED_TRACE(name);
@@ -337,6 +382,8 @@ void ExpectMesh(ZModel& model, const std::string& name, const ExportOptions& opt
             std::ranges::copy(set.uvs.at(static_cast<std::size_t>(index)), std::back_inserter(expected));
         EXPECT_THAT(corners.uvs[set.name], Pointwise(FloatNear(kTolerance), expected)) << set.name;
     }
+    if (polygonMesh && options.vtxNormals && options.tangents)
+        ExpectFramesToFollowUvs(*polygonMesh, corners, mesh);
 }
 
 void ExpectSkin(const ZModel& model)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace host;
 
 namespace
@@ -18,6 +20,17 @@ double At(double frame, Plug& plug)
 {
     SetFrame(frame);
     return plug.Number();
+}
+
+/// Maya gives the direction (run, rise) as a vector of length 1.
+void ExpectTangent(const MFnAnimCurve& curve, unsigned key, bool in, double run, double rise)
+{
+    float x = 0.0F;
+    float y = 0.0F;
+    EXPECT_TRUE(curve.getTangent(key, x, y, in));
+    const double length = std::hypot(run, rise);
+    EXPECT_FLOAT_EQ(x, static_cast<float>(run / length)) << key << in;
+    EXPECT_FLOAT_EQ(y, static_cast<float>(rise / length)) << key << in;
 }
 
 TEST_F(Animation, CurvesDrivePlugsAndMatricesAtTheCurrentTime)
@@ -65,13 +78,28 @@ TEST_F(Animation, KeysKeepTheirMomentWhenTheTimeUnitChanges)
     EXPECT_EQ(MAnimControl::maxTime().value(), 30.0);
     EXPECT_DOUBLE_EQ(At(60, plug), 3.0);
 
+    // The tangents are in seconds: the slopes of 6 over 12 and -6 over 48 frames are 12 and -3 a second.
+    ExpectTangent(curve, 1, true, 1, 12);
+    ExpectTangent(curve, 1, false, 1, -3);
     float x = 0.0F;
     float y = 0.0F;
-    EXPECT_TRUE(curve.getTangent(1, x, y, true));
-    EXPECT_EQ(std::pair(x, y), std::pair(0.5F, 6.0F));
-    EXPECT_TRUE(curve.getTangent(1, x, y, false));
-    EXPECT_EQ(std::pair(x, y), std::pair(2.0F, -6.0F));
     EXPECT_FALSE(curve.getTangent(3, x, y, false));
+}
+
+TEST_F(Animation, BothSidesOfAKeyWithOneSlopeHaveOneTangent)
+{
+    Node& node = AddTransform("a");
+    // 0.25 a frame is 6 a second, whatever the pieces on either side.
+    const MFnAnimCurve timed(Animate(node["translateX"], {{0, 0}, {4, 1, 0.25}, {20, 2}}));
+    const MFnAnimCurve driven(Drive(node["translateY"], node["translateX"], {{0, 0}, {1, 3, 0.5}, {5, 1}}));
+    for (const bool in : {true, false})
+    {
+        ExpectTangent(timed, 1, in, 1, 6);
+        ExpectTangent(driven, 1, in, 1, 0.5);
+    }
+    // Without a slope each end runs straight to its neighbour: 1 over 4 frames, and 3 over 1 unit of the driver.
+    ExpectTangent(timed, 0, false, 1, 6);
+    ExpectTangent(driven, 0, true, 1, 3);
 }
 
 TEST_F(Animation, TheBindPoseOfSelectedJointsHoldsUntilTheTimeIsSet)

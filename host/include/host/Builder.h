@@ -64,7 +64,8 @@ struct Keyframe
 {
     double frame = 0.0;
     double value = 0.0;
-    /// Per frame, on both sides of the key; without one the curve runs straight to the neighbours.
+    /// Per frame, on both sides of the key. Without one, each side runs straight to its neighbour, as Maya's linear
+    /// tangents do, and the two sides differ where the pieces do.
     std::optional<double> slope = {};
 };
 

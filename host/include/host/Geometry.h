@@ -42,9 +42,7 @@ struct Mesh
     std::vector<std::size_t> firstCorners = {0}; ///< per polygon, and then the number of corners
     std::vector<int> pointIndices;               ///< per corner
     std::vector<MFloatVector> normals;
-    std::vector<int> normalIndices;      ///< per corner
-    std::vector<MFloatVector> tangents;  ///< per corner
-    std::vector<MFloatVector> binormals; ///< per corner
+    std::vector<int> normalIndices; ///< per corner
     std::vector<UvSet> uvSets = {{"map1"}};
     std::vector<ColourSet> colourSets;
 };
@@ -52,7 +50,7 @@ struct Mesh
 /// Each polygon lists its points.
 using Polygons = std::vector<std::vector<int>>;
 
-/// Each polygon gets one normal, and a tangent along its first edge. The uv set "map1" starts empty.
+/// Each polygon has three corners or more, and gets one normal. The uv set "map1" starts empty.
 Node& AddMesh(const std::string& name, const Points& points, const Polygons& polygons, Node* parent = nullptr);
 /// Unit squares from the origin along x and y, their points numbered row by row. "map1" spans them from 0 to 1.
 Node& AddGrid(const std::string& name, int columns = 1, int rows = 1, Node* parent = nullptr);

@@ -40,7 +40,8 @@ public:
     /// Fails on a curve whose input is not time.
     MTime time(unsigned index, MStatus* status = nullptr) const;
     double value(unsigned index, MStatus* status = nullptr) const;
-    /// x is in seconds. The Bezier control point lies a third of the tangent away from the key.
+    /// A vector of length 1 along the curve at the key, x in seconds (in the driver's unit for a curve whose input is
+    /// not time) and y in value. Both sides of a key whose tangents are not broken give the same.
     MStatus getTangent(unsigned index, float& x, float& y, bool inTangent) const;
     /// For curves from time to time.
     MStatus evaluate(const MTime& at, MTime& value) const;

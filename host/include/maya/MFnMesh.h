@@ -22,8 +22,13 @@ public:
 
     MStatus getNormals(MFloatVectorArray& normals, MSpace::Space space = MSpace::kObject) const;
     MStatus getNormalIds(MIntArray& counts, MIntArray& ids) const;
-    MStatus getFaceVertexTangents(int face, MFloatVectorArray& tangents, MSpace::Space space = MSpace::kObject) const;
-    MStatus getFaceVertexBinormals(int face, MFloatVectorArray& binormals, MSpace::Space space = MSpace::kObject) const;
+    /// Of length 1 and square to the corner's normal, in the direction in which u grows on the polygon, or v for the
+    /// binormal. Where the set does not map the polygon, or its uvs span no area, the tangent runs along the first
+    /// edge and the binormal is the normal times the tangent. They follow the points as built, as the normals do.
+    MStatus getFaceVertexTangents(int face, MFloatVectorArray& tangents, MSpace::Space space = MSpace::kObject,
+                                  const MString* uvSet = nullptr) const;
+    MStatus getFaceVertexBinormals(int face, MFloatVectorArray& binormals, MSpace::Space space = MSpace::kObject,
+                                   const MString* uvSet = nullptr) const;
 
     MStatus getUVSetNames(MStringArray& names) const;
     int numUVs(const MString& set, MStatus* status = nullptr) const;

@@ -138,12 +138,13 @@ TEST_F(Animation, ACycleListsSamplesThenCurvesThenCustomNodes)
                                 "\t\t0 0 0.707107 0.707107 2.5 0 0 1 1 1\n"
                                 "\t\t0 0 0.707107 0.707107 5 0 0 1 1 1\n"
                                 "\t}\n";
+    // 2.5 a frame is 60 a second: a cycle holds the y of the tangent (1, 60) / sqrt(3601).
     const std::string curves = "\tANIM_CURVE_LIST acprop\n\t{\n\t\tnode 1\n\t\tnum_curves 1\n"
                                "\t\tANIM_CURVE " +
                                curve +
                                "\n\t\t{\n\t\t\tattr_name translateX\n\t\t\tnum_keys 2\n"
-                               "\t\t\t\ttime 1 value 0 in 5 out 5\n"
-                               "\t\t\t\ttime 3 value 5 in 5 out 5\n"
+                               "\t\t\t\ttime 1 value 0 in 0.999861 out 0.999861\n"
+                               "\t\t\t\ttime 3 value 5 in 0.999861 out 0.999861\n"
                                "\t\t}\n\t}\n";
     const std::string end = "\tCUE cue\n\t{\n\t\tid 2\n\t}\n}\n";
 
@@ -167,7 +168,8 @@ TEST_F(Animation, ATakeWritesKeysThenCurvesForEachAttribute)
 
     Export(kTake + "-animTakeOptions=3");
 
-    // Each tangent is 2 frames along and 5 up, and the 5 is multiplied by the 24 frames of a second.
+    // Each tangent is (1, 60) / sqrt(3601): 2.5 a frame is 60 a second. Both its parts are multiplied by the 24 frames
+    // of a second.
     EXPECT_EQ(TakeText(), "ANIMATION_TAKE \"untitled\"\n{\n"
                           "\tid  2\n\tstart_time 1\n\tend_time 3\n\tfps 24\n\tcurrent_time 0\n"
                           "\tnum_animated_nodes 1\n\tnum_event_tracks 0\n"
@@ -179,7 +181,8 @@ TEST_F(Animation, ATakeWritesKeysThenCurvesForEachAttribute)
                                                           "\tpre_infinity kInfinityConstant\n"
                                                           "\tpost_infinity kInfinityCycleWithOffset\n"
                                                           "\tcomponent 1\n\tindex -1\n"
-                                                          "\t1 0 2 120 2 120\n\t3 5 2 120 2 120\n}\n") +
+                                                          "\t1 0 0.399944 23.9967 0.399944 23.9967\n"
+                                                          "\t3 5 0.399944 23.9967 0.399944 23.9967\n}\n") +
                                               "\t}\n}\n" + pose("rotation", "4", "0 0 0 1") +
                                               pose("scale", "3", "1 1 1") + pose("visible", "1", "1")) +
                               "\t}\n}\n");

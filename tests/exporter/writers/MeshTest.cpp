@@ -116,36 +116,40 @@ TEST_F(MeshExport, TheOptionsChooseTheVertexSets)
 
 TEST_F(MeshExport, CornersShareAFrameWhenPointAndAxesAreEqual)
 {
-    // Five triangles on the same three points, which differ only at their first corner.
+    // Five triangles on the same three points, which differ only in the normal at their first corner. Maya keeps a
+    // tangent square to its corner's normal, so a normal half way between x and z turns the tangent x away from it.
+    constexpr float kHalf = 0.70710678F;
     Node& shape = AddMesh("stack", {{0, 0}, {1, 0}, {0, 1}}, Polygons(5, {0, 1, 2}));
     SetUvs(shape, "map1", {{0, 0}, {1, 0}, {0, 1}});
     Mesh& stored = shape.Edit<Mesh>();
-    stored.tangents[3] = {0, 2, 0};
-    stored.tangents[6] = {-0.0F, 2, 0};
-    stored.tangents[9] = stored.tangents[12] = {kNan, 0, 0};
-    stored.binormals[9] = stored.binormals[12] = {0, kNan, 0};
+    stored.normals = {{0, 0, 1}, {kHalf, 0, kHalf}, {kHalf, -0.0F, kHalf}, {kNan, 0, 0}};
+    stored.normalIndices = {0, 0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 3, 0, 0};
 
     Export(kAllVertexData);
     ZPolygonMesh& mesh = LoadPolygonMesh("stackShape");
     EXPECT_THAT(mesh.FindIndexSet("normals")->indices, ElementsAre(0, 1, 2, 3, 1, 2, 3, 1, 2, 4, 1, 2, 5, 1, 2));
     EXPECT_THAT(Text(), HasSubstr("usage kTangent\n\t\tindex_set \"normals\"\n\t\telements\n"
-                                  "\t\t\t1 0 0\n\t\t\t1 0 0\n\t\t\t1 0 0\n\t\t\t0 1 0\n\t\t\t1 0 0\n\t\t\t1 0 0\n\t}"));
+                                  "\t\t\t1 0 0\n\t\t\t1 0 0\n\t\t\t1 0 0\n\t\t\t0.707107 0 -0.707107\n"
+                                  "\t\t\t1 0 0\n\t\t\t1 0 0\n\t}"));
     EXPECT_THAT(Text(), HasSubstr("usage kBiNormal\n\t\tindex_set \"normals\"\n\t\telements\n"
                                   "\t\t\t0 1 0\n\t\t\t0 1 0\n\t\t\t0 1 0\n\t\t\t0 1 0\n\t\t\t0 0 1\n\t\t\t0 0 1\n\t}"));
 }
 
 TEST_F(MeshExport, APointMayHaveManyFrames)
 {
-    // One point goes twice through twenty tangents, the second time with -0 for 0.
-    constexpr u32 kTangents = 20;
-    Node& shape = AddMesh("pole", {{0, 0}, {1, 0}, {0, 1}}, Polygons(std::size_t{2} * kTangents, {1, 2, 0}));
+    // One point goes twice through twenty normals, and so through twenty binormals, the second time with -0 for 0.
+    constexpr u32 kNormals = 20;
+    Node& shape = AddMesh("pole", {{0, 0}, {1, 0}, {0, 1}}, Polygons(std::size_t{2} * kNormals, {1, 2, 0}));
     SetUvs(shape, "map1", {{0, 0}, {1, 0}, {0, 1}});
+    Mesh& stored = shape.Edit<Mesh>();
+    stored.normals = {{0, 0, 1}};
+    stored.normalIndices.clear();
     std::vector<u32> expected;
-    for (u32 i = 0; i < 2 * kTangents; ++i)
+    for (u32 i = 0; i < 2 * kNormals; ++i)
     {
-        expected.insert(expected.end(), {0, 1, 2 + i % kTangents});
-        shape.Edit<Mesh>().tangents[expected.size() - 1] = {1, static_cast<float>(i % kTangents),
-                                                            i < kTangents ? 0.0F : -0.0F};
+        expected.insert(expected.end(), {0, 1, 2 + i % kNormals});
+        stored.normalIndices.insert(stored.normalIndices.end(), {0, 0, static_cast<int>(stored.normals.size())});
+        stored.normals.emplace_back(i < kNormals ? 0.0F : -0.0F, static_cast<float>(i % kNormals), 1.0F);
     }
     Export(kAllVertexData);
     EXPECT_THAT(LoadPolygonMesh("poleShape").FindIndexSet("normals")->indices, ElementsAreArray(expected));
