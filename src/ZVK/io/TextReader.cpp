@@ -96,6 +96,24 @@ bool ZTextReader::Refill()
     return true;
 }
 
+void ZTextReader::Unread(std::string_view text)
+{
+    if (m_failed || text.empty())
+        return;
+    std::string buffer(text);
+    buffer.append(m_next, m_filled);
+    // No token may lie across the limit while more of the file waits.
+    std::size_t limit = buffer.size();
+    if (m_unread > 0)
+        for (limit = text.size() + static_cast<std::size_t>(m_limit - m_next); limit > 0 && !IsSpace(buffer[limit - 1]);)
+            --limit;
+    m_buffer = std::move(buffer);
+    m_next = m_buffer.data();
+    m_limit = m_next + limit;
+    m_filled = m_next + m_buffer.size();
+    m_atEnd = false;
+}
+
 std::string_view ZTextReader::PeekToken()
 {
     if (!SkipSpace())

@@ -75,6 +75,9 @@ public:
     /// Takes a token and compares it, letter case aside. A mismatch is logged, but does not fail the stream.
     bool Expect(const ZExpected& keyword);
 
+    /// Puts text back in front of what is left, to be read again.
+    void Unread(std::string_view text);
+
     /// Passes over the rest of a block whose opening brace has been read.
     void SkipBlock();
 
