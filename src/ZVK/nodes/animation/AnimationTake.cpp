@@ -125,8 +125,16 @@ void ZAnimAttr::Bind(ZFieldIO& io)
     const u32 type = node->GetPropertyType(m_propertyId);
     m_isProperty = type != kPropertyNone;
     m_kind = m_isProperty ? KindOfType(type) : KindOfWidth(m_elementsPerSample);
-    if (m_isProperty)
-        m_name = node->GetPropertyName(m_propertyId);
+    if (!m_isProperty)
+        return;
+    m_name = node->GetPropertyName(m_propertyId);
+
+    // A caller sizes what a stream evaluates into by the property's kind; arrays alone take their width from the file.
+    const u32 width = FloatsPerSample(m_kind);
+    if (m_kind < kValueFloatArray && m_elementsPerSample != width)
+        io.Fail("Animation take \"" + std::string(m_animNode->GetTake().GetName()) + "\" gives " +
+                NumberToString(m_elementsPerSample) + " elements per sample to property \"" + m_name + "\" of id " +
+                NumberToString(m_animNode->GetNodeId()) + ", which has " + NumberToString(width));
 }
 
 ZBase* ZAnimNode::GetNode() const
