@@ -137,11 +137,11 @@ private:
     bool ReadChunk(const std::string& keyword, const std::string& name)
     {
         const auto read = [this](auto& record) { return record.ReadChunk(m_in); };
-        if (keyword == "INFO")
+        if (keyword == kInfoKeyword)
             return m_model.ReadInfo(read) && LoadSideFile();
-        if (keyword == "NEW_NODE")
+        if (keyword == kNewNodeKeyword)
             return m_model.ReadNewNodeDeclaration(read);
-        if (keyword == "INHERITED_NODE")
+        if (keyword == kInheritedNodeKeyword)
             return m_model.ReadInheritedDeclaration(read);
 
         std::unique_ptr<ZBase> node = CreateNode(keyword);

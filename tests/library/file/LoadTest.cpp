@@ -281,6 +281,27 @@ TEST_F(Loading, InheritedNodesKeepTheirKeyword)
     EXPECT_EQ(SaveText(), text);
 }
 
+TEST_F(Loading, AHeaderThatTextReadsAsAnotherChunkFallsBackOrFailsTheTextSave)
+{
+    for (const char* header : {"INFO", "NEW_NODE", "INHERITED_NODE", "LOCATOR", "ANIM CYCLE", ""})
+    {
+        SCOPED_TRACE(header);
+        // An inherited type has the keyword of its base.
+        ASSERT_EQ(Load(BinaryFile(BinaryChunk(0x1000, Bytes().U32({49}).Text(header)) + BinaryNode(0xD000, "last", 9, ""))),
+                  kSuccess);
+        EXPECT_EQ(SaveText(), TextFile(kTextLocator));
+
+        // A custom type has none.
+        ASSERT_EQ(Load(BinaryFile(BinaryChunk(0x1001, Bytes().Text(header).Text("maya").U32({0})) +
+                                  BinaryNode(1, "mine", 1, ""))),
+                  kSuccess);
+        errors.clear();
+        EXPECT_EQ(SaveText(), "");
+        EXPECT_THAT(errors, ElementsAre("Node \"mine\" cannot be saved as text: text would not read its type's header \"" +
+                                        std::string(header) + "\" back"));
+    }
+}
+
 TEST_F(Loading, AnInheritedTypeMayInheritButNotFromItself)
 {
     const auto declare = [](u32 base, const char* header) {
