@@ -17,10 +17,11 @@
 #endif
 
 #ifdef ZVK_WATCHES_THE_HEAP
-extern "C" {
-int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
-                                              void (*onFree)(const volatile void*));
-std::size_t __sanitizer_get_allocated_size(const volatile void* block);
+extern "C"
+{
+    int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                  void (*onFree)(const volatile void*));
+    std::size_t __sanitizer_get_allocated_size(const volatile void* block);
 }
 #endif
 
@@ -43,8 +44,14 @@ public:
 #endif
     }
 
-    static void Start() { s_held = s_most = 0; }
-    static std::int64_t Most() { return s_most; }
+    static void Start()
+    {
+        s_held = s_most = 0;
+    }
+    static std::int64_t Most()
+    {
+        return s_most;
+    }
 
 private:
 #ifdef ZVK_WATCHES_THE_HEAP
@@ -63,7 +70,6 @@ private:
 
     static inline std::int64_t s_held = 0;
     static inline std::int64_t s_most = 0;
-
 };
 
 /// The most memory that one item of a sound file takes for each byte of it: a uv-set binding of 40 bytes may be a
@@ -99,7 +105,8 @@ protected:
 
 bool IsWholeNumber(std::string_view token)
 {
-    return !token.empty() && std::ranges::all_of(token, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !token.empty() &&
+           std::ranges::all_of(token, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 TEST_P(Reserve, NoTextCountReservesBeyondTheFile)

@@ -238,7 +238,12 @@ struct LeastSize<ZArray<T>>
 };
 
 template <class T>
-    requires requires { T::kLeastBytes + T::kLeastTokens; }
+concept StatesLeastSize = requires
+{
+    T::kLeastBytes + T::kLeastTokens;
+};
+
+template <StatesLeastSize T>
 struct LeastSize<T>
 {
     static constexpr u32 kBytes = T::kLeastBytes;

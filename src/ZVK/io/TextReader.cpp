@@ -103,10 +103,9 @@ void ZTextReader::Unread(std::string_view text)
     std::string buffer(text);
     buffer.append(m_next, m_filled);
     // No token may lie across the limit while more of the file waits.
-    std::size_t limit = buffer.size();
-    if (m_unread > 0)
-        for (limit = text.size() + static_cast<std::size_t>(m_limit - m_next); limit > 0 && !IsSpace(buffer[limit - 1]);)
-            --limit;
+    std::size_t limit = m_unread > 0 ? text.size() + static_cast<std::size_t>(m_limit - m_next) : buffer.size();
+    while (m_unread > 0 && limit > 0 && !IsSpace(buffer[limit - 1]))
+        --limit;
     m_buffer = std::move(buffer);
     m_next = m_buffer.data();
     m_limit = m_next + limit;

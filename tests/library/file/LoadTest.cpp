@@ -50,7 +50,8 @@ TEST_F(Loading, EachKindOfFileHasItsResultAndMessage)
         {"|ZVK_004A#0000#00000000|", kCannotOpen, "holds nothing but its header"},
         {"|ZVK_004", kNotZvkFile, "is not an zvk file"},
         {TextFile("", 5), kNewerVersion, "opening file: file version 5 is newer than zvk version 4"},
-        {TextFile("LOCATOR a { id 1 }"), kReadWriteError, "Could not read the LOCATOR chunk \"a\": reading stopped at byte 43"},
+        {TextFile("LOCATOR a { id 1 }"), kReadWriteError,
+         "Could not read the LOCATOR chunk \"a\": reading stopped at byte 43"},
         {TextFile("LOCATOR a [ id 1 }\n"), kReadWriteError, "File IO error, malformed chunk header in chunk ["},
         {TextFile("LOCATOR a { id 1 more\n"), kReadWriteError, "corrupt file"},
         {TextFile("LOCATOR a { id 1 more }"), kReadWriteError, "Unexpected end of file"},
@@ -70,7 +71,8 @@ TEST_F(Loading, EachKindOfFileHasItsResultAndMessage)
         {TextFile("INHERITED_NODE { base_type BONE header JOINT }\n"), kReadWriteError, "reserved chunk name"},
         {TextFile("INHERITED_NODE { base_type NONE header MINE }\n"), kReadWriteError,
          "Could not read the INHERITED_NODE chunk: reading stopped at byte 56"},
-        {TextFile(kTextLocator + "MESH_VTX_COLOURS c { id 2 mesh_id 9 num_colour_sets 1 colour_set \"a \"b\" 0 faces 0 }\n"),
+        {TextFile(kTextLocator +
+                  "MESH_VTX_COLOURS c { id 2 mesh_id 9 num_colour_sets 1 colour_set \"a \"b\" 0 faces 0 }\n"),
          kReadWriteError, "Could not read the MESH_VTX_COLOURS chunk \"c\": reading stopped at byte 117, at \"b\"\""},
         {TextFile("POLYGON_MESH m { id 1 points -1 }\n"), kReadWriteError, "Impossible count -1"},
         {TextFile("POLYGON_MESH m { id 1 points 2000000000 }\n"), kReadWriteError, "Impossible count 2000000000"},
@@ -287,8 +289,9 @@ TEST_F(Loading, AHeaderThatTextReadsAsAnotherChunkFallsBackOrFailsTheTextSave)
     {
         SCOPED_TRACE(header);
         // An inherited type has the keyword of its base.
-        ASSERT_EQ(Load(BinaryFile(BinaryChunk(0x1000, Bytes().U32({49}).Text(header)) + BinaryNode(0xD000, "last", 9, ""))),
-                  kSuccess);
+        ASSERT_EQ(
+            Load(BinaryFile(BinaryChunk(0x1000, Bytes().U32({49}).Text(header)) + BinaryNode(0xD000, "last", 9, ""))),
+            kSuccess);
         EXPECT_EQ(SaveText(), TextFile(kTextLocator));
 
         // A custom type has none.
@@ -297,8 +300,9 @@ TEST_F(Loading, AHeaderThatTextReadsAsAnotherChunkFallsBackOrFailsTheTextSave)
                   kSuccess);
         errors.clear();
         EXPECT_EQ(SaveText(), "");
-        EXPECT_THAT(errors, ElementsAre("Node \"mine\" cannot be saved as text: text would not read its type's header \"" +
-                                        std::string(header) + "\" back"));
+        EXPECT_THAT(errors,
+                    ElementsAre("Node \"mine\" cannot be saved as text: text would not read its type's header \"" +
+                                std::string(header) + "\" back"));
     }
 }
 

@@ -112,9 +112,11 @@ TEST_F(Collections, AnAnnotationWithoutItsClosingQuoteEndsWithItsChunk)
             SCOPED_TRACE(testing::PrintToString(text + after));
             warnings.clear();
             ASSERT_EQ(Load(TextFile(TextNode("OBJECT_SET", "set", 1, "\tnum_items 0\n\tannotation " + text) + after)),
-                      kSuccess) << testing::PrintToString(errors);
+                      kSuccess)
+                << testing::PrintToString(errors);
             EXPECT_EQ(Get<ZObjectSet>(1).GetAnnotation(), annotation);
-            EXPECT_THAT(warnings, ElementsAre("The annotation of set \"set\" has no closing quote; it ends with its chunk"));
+            EXPECT_THAT(warnings,
+                        ElementsAre("The annotation of set \"set\" has no closing quote; it ends with its chunk"));
             if (!after.empty())
             {
                 EXPECT_STREQ(Get<ZObjectSet>(2).GetAnnotation(), "closed");
