@@ -1,4 +1,5 @@
-// Every kind of chunk, in both forms, cut at every byte. The sanitizers watch for crashes and leaks.
+// Every kind of chunk, in both forms, cut at every byte. The sanitizers watch for crashes and leaks, and every cut that
+// fails says why.
 
 #include "library/LibraryTest.h"
 
@@ -12,6 +13,14 @@ namespace
 class Cut : public LibraryTest, public testing::WithParamInterface<std::string>
 {
 protected:
+    LoadResult LoadCut(const std::string& file)
+    {
+        errors.clear();
+        const LoadResult result = Load(file);
+        EXPECT_TRUE(result == kSuccess || !errors.empty()) << "fails with " << result << " and no error";
+        return result;
+    }
+
     const std::string text = GetParam() == "declarations" ? ReadFile(ZVK_FUZZ_FOLDER "/seeds/text/declarations.zvk")
                                                           : ReadFixture(GetParam());
 };
@@ -35,7 +44,7 @@ TEST_P(Cut, TextFailsInsideAChunk)
     for (std::size_t size = 0; size < text.size(); ++size)
     {
         const std::string head = text.substr(0, size);
-        const LoadResult result = Load(head);
+        const LoadResult result = LoadCut(head);
         const std::size_t opened = head.rfind("\n{\n");
         const bool inChunk = opened != std::string::npos && head.find("\n}", opened) == std::string::npos;
         ASSERT_TRUE(!inChunk || result != kSuccess) << "cut at " << size;
@@ -48,7 +57,7 @@ TEST_P(Cut, BinarySucceedsOnlyBetweenChunks)
     const std::string binary = SaveBinary();
     const std::set<std::size_t> boundaries = ChunkBoundaries(binary);
     for (std::size_t size = 0; size <= binary.size(); ++size)
-        ASSERT_EQ(Load(binary.substr(0, size)) == kSuccess, boundaries.contains(size)) << "cut at " << size;
+        ASSERT_EQ(LoadCut(binary.substr(0, size)) == kSuccess, boundaries.contains(size)) << "cut at " << size;
 }
 
 const auto kNameOfFile = [](const auto& file) { return file.param; };

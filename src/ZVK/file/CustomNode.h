@@ -3,6 +3,7 @@
 #include <ZVK/io/TextReader.h>
 #include <ZVK/io/TextWriter.h>
 #include <ZVK/model/NewNode.h>
+#include <ZVK/model/TypeRegistry.h>
 
 namespace ZVK
 {
@@ -21,7 +22,18 @@ public:
     const std::string& GetCustomText() const { return m_customText; }
     void SetCustomText(const std::string& text) { m_customText = text; }
 
-    bool WriteChunk(ZTextWriter& out) const override { return Base::WriteChunk(out) && WriteCustom(out); }
+    /// Fails for a header that text would read as another chunk: the type has no built-in keyword to fall back to.
+    bool WriteChunk(ZTextWriter& out) const override
+    {
+        if (GetHeader() && !IsFreeChunkKeyword(GetHeader()))
+        {
+            GetLogger()->Logf(kLogError,
+                              "Node \"%s\" cannot be saved as text: text would not read its type's header \"%s\" back",
+                              this->GetName(), GetHeader());
+            return false;
+        }
+        return Base::WriteChunk(out) && WriteCustom(out);
+    }
 
     bool ReadChunk(ZTextReader& in) override
     {

@@ -15,7 +15,7 @@ namespace
 
 LoadResult FailedToOpen(const std::string& path)
 {
-    GetLogger()->Logf(kLogInfo, "file \"%s\" failed to open", path.c_str());
+    GetLogger()->Logf(kLogError, "file \"%s\" failed to open", path.c_str());
     return kCannotOpen;
 }
 
@@ -104,7 +104,10 @@ public:
             if (m_in.IsAtEnd())
                 return CheckLastToken(keyword);
             if (m_in.HasFailed() || !ReadChunk(keyword, name))
+            {
+                LogWhereItStopped(keyword, name);
                 return kReadWriteError;
+            }
         }
         return kSuccess;
     }
@@ -120,14 +123,25 @@ private:
         return kReadWriteError;
     }
 
+    /// Whatever else a failed chunk has logged, this says where.
+    void LogWhereItStopped(const std::string& keyword, const std::string& name) const
+    {
+        // A declaration has no name: its brace stands there.
+        const std::string named = name == "{" ? "" : " \"" + name + '"';
+        const std::string& token = m_in.GetFailedToken();
+        GetLogger()->Log(kLogError, "Could not read the " + keyword + " chunk" + named + ": reading stopped at byte " +
+                                        NumberToString(m_in.GetPosition()) +
+                                        (token.empty() ? std::string() : ", at \"" + token + '"'));
+    }
+
     bool ReadChunk(const std::string& keyword, const std::string& name)
     {
         const auto read = [this](auto& record) { return record.ReadChunk(m_in); };
-        if (keyword == "INFO")
+        if (keyword == kInfoKeyword)
             return m_model.ReadInfo(read) && LoadSideFile();
-        if (keyword == "NEW_NODE")
+        if (keyword == kNewNodeKeyword)
             return m_model.ReadNewNodeDeclaration(read);
-        if (keyword == "INHERITED_NODE")
+        if (keyword == kInheritedNodeKeyword)
             return m_model.ReadInheritedDeclaration(read);
 
         std::unique_ptr<ZBase> node = CreateNode(keyword);
@@ -345,11 +359,16 @@ LoadResult ZModel::Load(const std::string& path, bool loadAnimations)
 LoadResult ZModel::LoadFile(const std::string& path, bool loadAnimations)
 {
     if (const std::string extension = GetFileExtension(path); extension != "zvk" && extension != "zld")
-        return LoadWithFileHandler(path.c_str(), this) ? kSuccess : kNotZvkFile;
+    {
+        if (LoadWithFileHandler(path.c_str(), this))
+            return kSuccess;
+        GetLogger()->Logf(kLogError, "\"%s\" is not a zvk file, and no file handler loads it", path.c_str());
+        return kNotZvkFile;
+    }
 
     ZFileHandle file(IsRegularFile(path) ? std::fopen(path.c_str(), "rb") : nullptr);
     if (!file)
-        return kCannotOpen;
+        return FailedToOpen(path);
     std::string header(FileHeader::kSize, '\0');
     header.resize(std::fread(header.data(), 1, header.size(), file.get()));
     file.reset();
@@ -407,7 +426,10 @@ LoadResult ZModel::ReadAscii(ZTextReader& in, const std::string& path, bool load
         return kNotZvkFile;
     }
     if (!in.IsGood())
+    {
+        GetLogger()->Logf(kLogError, "file \"%s\" holds nothing but its header", path.c_str());
         return kCannotOpen;
+    }
     return CheckTypesAreRegistered() ? TextLoader(*this, in, path, loadAnimations).ReadChunks() : kReadWriteError;
 }
 

@@ -191,11 +191,63 @@ private:
 /// A 32-bit count, held against the bytes left when it is read. The sizes are the least that one item takes.
 struct Count
 {
+    Count(u32& count_, u32 bytesEach_, u32 tokensEach_) : count(count_), bytesEach(bytesEach_), tokensEach(tokensEach_)
+    {
+    }
+
     u32& count;
-    u32 bytesEach = 1;
-    u32 tokensEach = 1;
+    u32 bytesEach;
+    u32 tokensEach;
 
     void Fields(ZFieldIO& io) const { io.DoCount(count, bytesEach, tokensEach); }
+};
+
+/// The least that one element of an array takes in a file. A record type states it as `kLeastBytes` and
+/// `kLeastTokens`; an array of anything else has no default, so that no count is held at one byte by mistake.
+template <class T>
+struct LeastSize;
+
+template <Numeric T>
+struct LeastSize<T>
+{
+    static constexpr u32 kBytes = kBinarySize<T>;
+    static constexpr u32 kTokens = kNumComponents<T>;
+};
+
+template <>
+struct LeastSize<bool>
+{
+    static constexpr u32 kBytes = 1;
+    static constexpr u32 kTokens = 1;
+};
+
+/// A 16-bit length, or one word.
+template <>
+struct LeastSize<std::string>
+{
+    static constexpr u32 kBytes = 2;
+    static constexpr u32 kTokens = 1;
+};
+
+/// Its count.
+template <class T>
+struct LeastSize<ZArray<T>>
+{
+    static constexpr u32 kBytes = sizeof(u32);
+    static constexpr u32 kTokens = 1;
+};
+
+template <class T>
+concept StatesLeastSize = requires
+{
+    T::kLeastBytes + T::kLeastTokens;
+};
+
+template <StatesLeastSize T>
+struct LeastSize<T>
+{
+    static constexpr u32 kBytes = T::kLeastBytes;
+    static constexpr u32 kTokens = T::kLeastTokens;
 };
 
 /// The `Count` of an array's elements. Reading it sizes the array.
@@ -203,8 +255,8 @@ template <class T>
 class SizeOf
 {
 public:
-    explicit SizeOf(ZArray<T>& array) : m_array(array) {}
-    /// For records, with the least that one of them takes.
+    explicit SizeOf(ZArray<T>& array) : SizeOf(array, LeastSize<T>::kBytes, LeastSize<T>::kTokens) {}
+    /// For records whose least size depends on the version or the form.
     SizeOf(ZArray<T>& array, u32 bytesEach, u32 tokensEach)
         : m_array(array), m_bytesEach(bytesEach), m_tokensEach(tokensEach)
     {
@@ -213,10 +265,7 @@ public:
     void Fields(ZFieldIO& io) const
     {
         u32 count = m_array.Size();
-        if constexpr (Numeric<T>)
-            io.DoCount(count, kBinarySize<T>, kNumComponents<T>);
-        else
-            io.DoCount(count, m_bytesEach, m_tokensEach);
+        io.DoCount(count, m_bytesEach, m_tokensEach);
         m_array.Resize(count);
     }
 

@@ -44,14 +44,21 @@ std::string Lowered(std::string_view text)
 }
 
 ZTextReader::ZTextReader(std::string_view text)
-    : m_next(text.data()), m_limit(text.data() + text.size()), m_filled(m_limit)
+    : m_next(text.data()), m_limit(text.data() + text.size()), m_filled(m_limit), m_size(text.size())
 {
 }
 
-ZTextReader::ZTextReader(std::FILE* file) : m_file(file), m_unread(ZVK::GetBytesLeft(file)) {}
+ZTextReader::ZTextReader(std::FILE* file) : m_file(file), m_unread(ZVK::GetBytesLeft(file)), m_size(m_unread) {}
 
 void ZTextReader::Fail()
 {
+    if (!m_failed)
+    {
+        constexpr std::ptrdiff_t kMostShown = 40;
+        const char* const start = std::find_if_not(m_next, m_limit, IsSpace);
+        m_failedAt = m_size - GetBytesLeft() + static_cast<u64>(start - m_next);
+        m_failedToken.assign(start, std::find_if(start, start + std::min(m_limit - start, kMostShown), IsSpace));
+    }
     m_failed = true;
     m_next = m_limit = m_filled;
     m_unread = 0;
@@ -87,6 +94,23 @@ bool ZTextReader::Refill()
     m_limit = m_next + limit;
     m_filled = m_next + m_buffer.size();
     return true;
+}
+
+void ZTextReader::Unread(std::string_view text)
+{
+    if (m_failed || text.empty())
+        return;
+    std::string buffer(text);
+    buffer.append(m_next, m_filled);
+    // No token may lie across the limit while more of the file waits.
+    std::size_t limit = m_unread > 0 ? text.size() + static_cast<std::size_t>(m_limit - m_next) : buffer.size();
+    while (m_unread > 0 && limit > 0 && !IsSpace(buffer[limit - 1]))
+        --limit;
+    m_buffer = std::move(buffer);
+    m_next = m_buffer.data();
+    m_limit = m_next + limit;
+    m_filled = m_next + m_buffer.size();
+    m_atEnd = false;
 }
 
 std::string_view ZTextReader::PeekToken()

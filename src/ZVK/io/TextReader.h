@@ -55,6 +55,10 @@ public:
     void Fail();
 
     u64 GetBytesLeft() const { return static_cast<u64>(m_filled - m_next) + m_unread; }
+    /// How far the reading has come, in bytes from the start; after a failure, where it failed.
+    u64 GetPosition() const { return m_failed ? m_failedAt : m_size - GetBytesLeft(); }
+    /// The token at which the reading failed, cut short; empty at the end of the data or before any failure.
+    const std::string& GetFailedToken() const { return m_failedToken; }
 
     /// The next run of characters without white space. Fails, and gives nothing, when there is none.
     std::string ReadToken() { return std::string(TakeToken()); }
@@ -70,6 +74,9 @@ public:
 
     /// Takes a token and compares it, letter case aside. A mismatch is logged, but does not fail the stream.
     bool Expect(const ZExpected& keyword);
+
+    /// Puts text back in front of what is left, to be read again.
+    void Unread(std::string_view text);
 
     /// Passes over the rest of a block whose opening brace has been read.
     void SkipBlock();
@@ -146,6 +153,9 @@ private:
     const char* m_filled = nullptr; ///< the end of what is in memory
     std::FILE* m_file = nullptr;
     u64 m_unread = 0;
+    u64 m_size = 0;
+    u64 m_failedAt = 0;
+    std::string m_failedToken;
     std::string m_buffer;
     bool m_failed = false;
     bool m_atEnd = false;

@@ -101,12 +101,16 @@ constexpr ArrayLayout LayoutOf()
         return {};
 }
 
+/// What one element of an array takes in text.
+template <class T>
+constexpr u32 kTokens = std::same_as<T, ZColour> ? 3 : LeastSize<T>::kTokens;
+
 template <class T>
 void TextValue(ZFieldIO& io, ZArray<T>& array)
 {
     constexpr ArrayLayout kLayout = LayoutOf<T>();
     u32 count = array.Size();
-    io.Format(" %", Count{count});
+    io.Format(" %", Count{count, LeastSize<T>::kBytes, kTokens<T>});
     io.Format(kLayout.open);
     if (io.IsGood())
         array.Resize(count);

@@ -59,6 +59,10 @@ struct ZMessageArray
 /// Joins one element of an attribute to a plug of another node.
 struct ZConnection
 {
+    /// An id, an element and a name.
+    static constexpr u32 kLeastBytes = 10;
+    static constexpr u32 kLeastTokens = 3;
+
     u32 nodeId = 0;
     u32 element = 0;
     std::string plug;
@@ -70,6 +74,10 @@ struct ZConnection
 class ZAttributeValue
 {
 public:
+    /// A type and a name.
+    static constexpr u32 kLeastBytes = 6;
+    static constexpr u32 kLeastTokens = 2;
+
     /// In the order of `ZExtraAttributeType`.
     using Value =
         std::variant<std::monostate, bool, ZColour, float, ZVector2, ZVector3, ZVector4, i32, ZInt2, ZInt3, ZInt4,

@@ -11,6 +11,10 @@ namespace
 
 struct Plug
 {
+    /// An id and a name.
+    static constexpr u32 kLeastBytes = 6;
+    static constexpr u32 kLeastTokens = 2;
+
     u32 nodeId = 0;
     std::string name;
 

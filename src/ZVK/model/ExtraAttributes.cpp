@@ -50,7 +50,7 @@ ZTextReader& ZExtraAttributes::ReadChunk(ZTextReader& in)
 bool ZExtraAttributes::DoData(ZFileIO& file, ZModel* model)
 {
     u32 count = Size();
-    if (!Transfer({file, kFormatVersion}, Count{count}))
+    if (!Transfer({file, kFormatVersion}, Count{count, ZAttributeValue::kLeastBytes, ZAttributeValue::kLeastTokens}))
         return false;
     for (u32 i = 0; i < count; ++i)
     {

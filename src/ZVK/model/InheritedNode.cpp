@@ -14,8 +14,7 @@ std::unique_ptr<ZBase> ZInheritedNode::CreateNode(ZModel* model) const
 
 bool ZInheritedNode::HasTextForm() const
 {
-    return !m_header.empty() && GetTypeIdFromChunkName(m_header.c_str()) == 0 &&
-           GetTypeIdFromChunkName(GetChunkName(m_baseType).c_str()) != 0;
+    return IsFreeChunkKeyword(m_header) && GetTypeIdFromChunkName(GetChunkName(m_baseType).c_str()) != 0;
 }
 
 void ZInheritedNode::Fields(ZFieldIO& io)

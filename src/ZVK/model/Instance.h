@@ -24,6 +24,10 @@ struct ZMaterialGroup
 /// Which uv set of an instance's geometry a texture uses. Only the text form carries it.
 struct ZUvSetBinding
 {
+    /// A texture's id and a line that may be empty.
+    static constexpr u32 kLeastBytes = 4;
+    static constexpr u32 kLeastTokens = 1;
+
     u32 textureId = 0;
     std::string uvSet;
 

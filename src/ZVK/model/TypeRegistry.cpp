@@ -98,13 +98,21 @@ u32 GetTypeIdFromChunkName(const char* keyword)
     return type ? type->GetApiType() : 0;
 }
 
+bool IsFreeChunkKeyword(std::string_view header)
+{
+    std::string word(header);
+    std::ranges::replace_if(word, IsSpace, '_');
+    return !word.empty() && word != kInfoKeyword && word != kNewNodeKeyword && word != kInheritedNodeKeyword &&
+           GetTypeIdFromChunkName(word.c_str()) == 0;
+}
+
 std::string GetChunkName(u32 id)
 {
     if (!g_registry)
         return "invalid";
     if (const ZTypeInfo* const type = g_registry->FindById(id))
         return type->GetChunkName();
-    return id == TypeId::kInfo ? "INFO" : "";
+    return id == TypeId::kInfo ? std::string(kInfoKeyword) : "";
 }
 
 std::string GetApiTypeName(u32 id)

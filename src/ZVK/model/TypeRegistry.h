@@ -68,6 +68,15 @@ bool CheckTypesAreRegistered();
 
 /// 0 for an unknown keyword; `TypeId::kInvalid` without a registry.
 u32 GetTypeIdFromChunkName(const char* keyword);
+
+/// The keywords of the chunks that the text reader reads itself.
+inline constexpr std::string_view kInfoKeyword = "INFO";
+inline constexpr std::string_view kNewNodeKeyword = "NEW_NODE";
+inline constexpr std::string_view kInheritedNodeKeyword = "INHERITED_NODE";
+
+/// Whether a declared header, as the text writer writes it, opens chunks that the text reader gives back to the
+/// declaration: it is no keyword of the format's own.
+bool IsFreeChunkKeyword(std::string_view header);
 /// Empty for an unknown id; "invalid" without a registry.
 std::string GetChunkName(u32 id);
 std::string GetApiTypeName(u32 id);

@@ -47,10 +47,11 @@ TEST_F(Loading, EachKindOfFileHasItsResultAndMessage)
         std::string error;
     } cases[] = {
         {TextFile(""), kSuccess, ""},
-        {"|ZVK_004A#0000#00000000|", kCannotOpen, ""},
+        {"|ZVK_004A#0000#00000000|", kCannotOpen, "holds nothing but its header"},
         {"|ZVK_004", kNotZvkFile, "is not an zvk file"},
         {TextFile("", 5), kNewerVersion, "opening file: file version 5 is newer than zvk version 4"},
-        {TextFile("LOCATOR a { id 1 }"), kReadWriteError, ""},
+        {TextFile("LOCATOR a { id 1 }"), kReadWriteError,
+         "Could not read the LOCATOR chunk \"a\": reading stopped at byte 43"},
         {TextFile("LOCATOR a [ id 1 }\n"), kReadWriteError, "File IO error, malformed chunk header in chunk ["},
         {TextFile("LOCATOR a { id 1 more\n"), kReadWriteError, "corrupt file"},
         {TextFile("LOCATOR a { id 1 more }"), kReadWriteError, "Unexpected end of file"},
@@ -68,7 +69,11 @@ TEST_F(Loading, EachKindOfFileHasItsResultAndMessage)
         {TextFile(InfoChunk("none", "ZVK_005A")), kReadWriteError, "This version of ZVK is not supported"},
         {TextFile(InfoChunk("none", "ZVK004A")), kReadWriteError, "Incorrect format"},
         {TextFile("INHERITED_NODE { base_type BONE header JOINT }\n"), kReadWriteError, "reserved chunk name"},
-        {TextFile("INHERITED_NODE { base_type NONE header MINE }\n"), kReadWriteError, ""},
+        {TextFile("INHERITED_NODE { base_type NONE header MINE }\n"), kReadWriteError,
+         "Could not read the INHERITED_NODE chunk: reading stopped at byte 56"},
+        {TextFile(kTextLocator +
+                  "MESH_VTX_COLOURS c { id 2 mesh_id 9 num_colour_sets 1 colour_set \"a \"b\" 0 faces 0 }\n"),
+         kReadWriteError, "Could not read the MESH_VTX_COLOURS chunk \"c\": reading stopped at byte 117, at \"b\"\""},
         {TextFile("POLYGON_MESH m { id 1 points -1 }\n"), kReadWriteError, "Impossible count -1"},
         {TextFile("POLYGON_MESH m { id 1 points 2000000000 }\n"), kReadWriteError, "Impossible count 2000000000"},
         {TextFile("POLYGON_MESH m { id 1 points 1 1 2 x deformer_queue }\n"), kReadWriteError, "UnExpected file-IO"},
@@ -95,7 +100,7 @@ TEST_F(Loading, EachKindOfFileHasItsResultAndMessage)
         SCOPED_TRACE(testing::PrintToString(file));
         errors.clear();
         EXPECT_EQ(Load(file), result);
-        if (error.empty())
+        if (result == kSuccess)
             EXPECT_THAT(errors, IsEmpty());
         else
             EXPECT_THAT(errors, Contains(HasSubstr(error)));
@@ -106,7 +111,8 @@ TEST_F(Loading, AnImpossibleCountIsReportedOnceAndEndsTheChunk)
 {
     const std::string blocks = "\tEXTRA_ATTRIBUTES\n\t{\n\t\tv vector<float3> 1000000000\n\t\t{\n\t\t}\n\t}\n";
     EXPECT_EQ(Load(TextFile(TextNode("LOCATOR", "a", 1, blocks))), kReadWriteError);
-    EXPECT_THAT(errors, ElementsAre(StartsWith("Impossible count 1000000000 with "), "corrupt file"));
+    EXPECT_THAT(errors, ElementsAre(StartsWith("Impossible count 1000000000 with "), "corrupt file",
+                                    StartsWith("Could not read the LOCATOR chunk \"a\": reading stopped at byte ")));
 }
 
 TEST_F(Loading, GoesByTheExtensionAndNeedsTheTypes)
@@ -275,6 +281,29 @@ TEST_F(Loading, InheritedNodesKeepTheirKeyword)
     EXPECT_EQ(SaveBinary(), binary);
     ASSERT_EQ(Load(binary), kSuccess);
     EXPECT_EQ(SaveText(), text);
+}
+
+TEST_F(Loading, AHeaderThatTextReadsAsAnotherChunkFallsBackOrFailsTheTextSave)
+{
+    for (const char* header : {"INFO", "NEW_NODE", "INHERITED_NODE", "LOCATOR", "ANIM CYCLE", ""})
+    {
+        SCOPED_TRACE(header);
+        // An inherited type has the keyword of its base.
+        ASSERT_EQ(
+            Load(BinaryFile(BinaryChunk(0x1000, Bytes().U32({49}).Text(header)) + BinaryNode(0xD000, "last", 9, ""))),
+            kSuccess);
+        EXPECT_EQ(SaveText(), TextFile(kTextLocator));
+
+        // A custom type has none.
+        ASSERT_EQ(Load(BinaryFile(BinaryChunk(0x1001, Bytes().Text(header).Text("maya").U32({0})) +
+                                  BinaryNode(1, "mine", 1, ""))),
+                  kSuccess);
+        errors.clear();
+        EXPECT_EQ(SaveText(), "");
+        EXPECT_THAT(errors,
+                    ElementsAre("Node \"mine\" cannot be saved as text: text would not read its type's header \"" +
+                                std::string(header) + "\" back"));
+    }
 }
 
 TEST_F(Loading, AnInheritedTypeMayInheritButNotFromItself)

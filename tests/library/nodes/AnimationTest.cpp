@@ -206,6 +206,9 @@ TEST_F(Animation, BrokenFilesFailWithAnError)
     const auto onBone = [](const std::string& attribute, u32 id = 1) {
         return TextFile(TextNode("BONE", "bone", 1, DefaultBoneText()) + Take(id, {attribute}));
     };
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "1 ";
     const std::pair<std::string, const char*> cases[] = {
         {onBone(Attr("visible", 1, "POSE_KEY { 1 }"), 77), "id 77"},
         {BinaryTake(Bytes().U32({4, 1, 0}), 77), "id 77"},
@@ -214,8 +217,13 @@ TEST_F(Animation, BrokenFilesFailWithAnError)
         {onBone(Attr("scale", 3, "POSE_KEY { 1 2 }")), "does not fit"},
         {onBone(Attr("scale", 3, "POSE_KEY { 1 2 x }")), "does not fit"},
         {onBone(Attr("scale", 3, "SAMPLED_KEYS { 1 2 3 4 }")), "do not make samples of 3"},
-        {onBone(Attr("scale", 0, "SAMPLED_KEYS { 1 }")), "do not make samples of 0"},
-        {BinaryTake(Bytes().U32({2, 0, 1, 1, 2, 1}).F32({1})), "do not make samples of 0"},
+        {onBone(Attr("odd", 0, "SAMPLED_KEYS { 1 }")), "do not make samples of 0"},
+        {onBone(Attr("scale", 0, "SAMPLED_KEYS { 1 }")), "gives 0 elements per sample to property \"scale\""},
+        {BinaryTake(Bytes().U32({2, 0, 1, 1, 2, 1}).F32({1})), "gives 0 elements per sample to property \"scale\""},
+        {onBone(Attr("rotation", 40, "POSE_KEY { " + forty + "}")),
+         "gives 40 elements per sample to property \"rotation\" of id 1, which has 4"},
+        {onBone(Attr("rotation", 8, "SAMPLED_KEYS { 0 0 0 1 0 0 0 1 }")), "gives 8 elements per sample"},
+        {BinaryTake(Bytes().U32({2, 6, 1, 1, 2, 6}).F32({1, 2, 3, 4, 5, 6})), "gives 6 elements per sample"},
         {onBone(Attr("scale", 3, "FCURVE_STREAM { num_fcurves 4000000000 }")), "Impossible count"},
         {BinaryTake(Bytes().U32({2, 3, 1, 2, 2, 1, 0, 0, 0, 0, 0, 1000})), "Impossible count"},
         {Cycle(1, "4000000000", "BONE_ANIM 1 { }"), "Impossible count"},
@@ -261,7 +269,8 @@ TEST_F(Animation, TheExportersNamesReachTheirProperties)
     {
         model.Clear();
         model.CreateNode(type);
-        ASSERT_EQ(Load(SaveText() + Take(1, {Attr(exported, 1, Curves({}))})), kSuccess);
+        const u32 width = std::string_view(exported) == "particle_color" ? 4 : 1;
+        ASSERT_EQ(Load(SaveText() + Take(1, {Attr(exported, width, Curves({}))})), kSuccess);
         ASSERT_EQ(Load(SaveBinary()), kSuccess);
         EXPECT_EQ(Attribute().GetName(), property);
     }
@@ -288,7 +297,7 @@ TEST_F(Animation, ATakeIsSavedBehindWhatItAnimatesAndWithoutWhatIsNotSaved)
 
 TEST_F(Animation, SampledKeysHoldWhatTheFileHoldsAndBlendFromTheStartTime)
 {
-    ASSERT_EQ(LoadOnBone({Attr("visible", 0, "SAMPLED_KEYS { }")}), kSuccess);
+    ASSERT_EQ(LoadOnBone({Attr("odd", 0, "SAMPLED_KEYS { }")}), kSuccess);
     EXPECT_EQ(Get<ZAnimationTake>(kTakeId).GetSampleCount(), 4u);
     EXPECT_THAT(Evaluate(0, 10), IsEmpty());
 

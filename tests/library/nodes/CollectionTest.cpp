@@ -93,8 +93,37 @@ TEST_F(Collections, AnAnnotationMayBeLooselyQuoted)
         ASSERT_EQ(Load(TextFile(TextNode("OBJECT_SET", "set", 1, "num_items 0 annotation " + text))), kSuccess) << text;
         EXPECT_EQ(Get<ZObjectSet>(1).GetAnnotation(), annotation);
     }
-    EXPECT_EQ(Load(TextFile(TextNode("OBJECT_SET", "set", 1, "num_items 0 annotation \"never closed\n"))),
-              kReadWriteError);
+}
+
+TEST_F(Collections, AnAnnotationWithoutItsClosingQuoteEndsWithItsChunk)
+{
+    const std::string later = TextNode("OBJECT_SET", "later", 2, "\tnum_items 0\n\tannotation \"closed\"\n") +
+                              TextNode("LOCATOR", "last", 3, "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"never closed\n", "never closed"},
+        {"\"two\nlines\r\n", "two\nlines"},
+        {"\"a \"quote\" inside\n", "a \"quote\" inside"},
+        {"\"a\n}\n\tbrace\n", "a\n}\n\tbrace"},
+    };
+    for (const auto& [text, annotation] : cases)
+    {
+        for (const std::string& after : {std::string(), later})
+        {
+            SCOPED_TRACE(testing::PrintToString(text + after));
+            warnings.clear();
+            ASSERT_EQ(Load(TextFile(TextNode("OBJECT_SET", "set", 1, "\tnum_items 0\n\tannotation " + text) + after)),
+                      kSuccess)
+                << testing::PrintToString(errors);
+            EXPECT_EQ(Get<ZObjectSet>(1).GetAnnotation(), annotation);
+            EXPECT_THAT(warnings,
+                        ElementsAre("The annotation of set \"set\" has no closing quote; it ends with its chunk"));
+            if (!after.empty())
+            {
+                EXPECT_STREQ(Get<ZObjectSet>(2).GetAnnotation(), "closed");
+                EXPECT_TRUE(model.HasNode(3));
+            }
+        }
+    }
 }
 
 } // namespace

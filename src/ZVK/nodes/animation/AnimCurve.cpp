@@ -329,7 +329,7 @@ void ZAnimCurve::TextFields(ZFieldIO& io)
 
     io.Format("\t\t\t\tANIM_CURVE \n\t\t\t\t{\n");
     io.Format("\t\t\t\t\tinterpolation %\n", Worded{code, kInterpolationWords});
-    io.Format("\t\t\t\t\tnum_keys %\n", Count{numKeys});
+    io.Format("\t\t\t\t\tnum_keys %\n", Count{numKeys, sizeof(float), RuleInText(code).floatsPerKey});
     io.Format("\t\t\t\t\tpre_infinity %\n", Worded{m_preInfinity, kInfinityWords});
     io.Format("\t\t\t\t\tpost_infinity %\n", Worded{m_postInfinity, kInfinityWords});
     io.Format("\t\t\t\t\tcomponent %\n", m_component);

@@ -9,6 +9,10 @@ namespace ZVK
 namespace
 {
 
+/// A bone's id and the counts of its three lists, or its word, id and braces.
+constexpr u32 kLeastBoneBytes = 16;
+constexpr u32 kLeastBoneTokens = 4;
+
 /// The count of records that take at least so many bytes, or tokens, each. Reading it sizes the array.
 template <class Record>
 void CountField(ZFieldIO& io, const ZExpected& layout, ZArray<Record>& records, u32 bytesEach, u32 tokensEach)
@@ -120,7 +124,7 @@ void ZAnimCycle::BinaryFields(ZFieldIO& io)
     io.Each("%", m_curveLists);
 
     auto numBones = static_cast<u32>(m_bones.size());
-    io.Values(Count{numBones});
+    io.Values(Count{numBones, kLeastBoneBytes, 1});
     if (io.IsWriting())
     {
         for (auto& [key, bone] : m_bones)
@@ -142,7 +146,7 @@ void ZAnimCycle::BinaryFields(ZFieldIO& io)
 
 void ZAnimCycle::TextHead(ZFieldIO& io, u32& numBones, u32& numFrames)
 {
-    io.Field("num_bones", Count{numBones});
+    io.Field("num_bones", Count{numBones, kLeastBoneBytes, kLeastBoneTokens});
     io.Field("start", m_startFrame);
     io.Field("end", m_endFrame);
     io.Field("num_frames", numFrames);

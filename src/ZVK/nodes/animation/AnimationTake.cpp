@@ -85,11 +85,16 @@ ZAttributeValue* ZAnimAttr::GetExtraAttribute() const
 
 void ZAnimAttr::Fields(ZFieldIO& io)
 {
+    // A stream has at least its type and kind, or its word and braces.
+    constexpr u32 kLeastStreamBytes = 8;
+    constexpr u32 kLeastStreamTokens = 3;
+
     u32 numStreams = m_streams.Size();
+    const Count streams{numStreams, kLeastStreamBytes, kLeastStreamTokens};
     if (io.IsBinary())
-        io.Values(m_propertyId, m_elementsPerSample, Count{numStreams});
+        io.Values(m_propertyId, m_elementsPerSample, streams);
     else
-        io.Format("\t\tATTR %\n\t\t{\n\t\t\tnum_streams %\n\t\t\telements_per_sample %\n", m_name, Count{numStreams},
+        io.Format("\t\tATTR %\n\t\t{\n\t\t\tnum_streams %\n\t\t\telements_per_sample %\n", m_name, streams,
                   m_elementsPerSample);
 
     if (io.IsWriting())
@@ -120,8 +125,16 @@ void ZAnimAttr::Bind(ZFieldIO& io)
     const u32 type = node->GetPropertyType(m_propertyId);
     m_isProperty = type != kPropertyNone;
     m_kind = m_isProperty ? KindOfType(type) : KindOfWidth(m_elementsPerSample);
-    if (m_isProperty)
-        m_name = node->GetPropertyName(m_propertyId);
+    if (!m_isProperty)
+        return;
+    m_name = node->GetPropertyName(m_propertyId);
+
+    // A caller sizes what a stream evaluates into by the property's kind; arrays alone take their width from the file.
+    const u32 width = FloatsPerSample(m_kind);
+    if (m_kind < kValueFloatArray && m_elementsPerSample != width)
+        io.Fail("Animation take \"" + std::string(m_animNode->GetTake().GetName()) + "\" gives " +
+                NumberToString(m_elementsPerSample) + " elements per sample to property \"" + m_name + "\" of id " +
+                NumberToString(m_animNode->GetNodeId()) + ", which has " + NumberToString(width));
 }
 
 ZBase* ZAnimNode::GetNode() const
@@ -131,9 +144,13 @@ ZBase* ZAnimNode::GetNode() const
 
 void ZAnimNode::Fields(ZFieldIO& io)
 {
+    // An attribute has at least its property, width and count of streams, or the words around them.
+    constexpr u32 kLeastAttributeBytes = 12;
+    constexpr u32 kLeastAttributeTokens = 8;
+
     u32 numAttributes = m_attributes.Size();
     io.Format("\tANIM_NODE %\n\t{\n", m_nodeId);
-    io.Format("\t\tnum_animated_attrs %\n", Count{numAttributes});
+    io.Format("\t\tnum_animated_attrs %\n", Count{numAttributes, kLeastAttributeBytes, kLeastAttributeTokens});
     io.Format("\t\tnum_animated_attrs_user %\n", m_numUserAttributes);
     if (io.IsReading())
         ReadRecords(io, m_attributes, numAttributes, this);
@@ -152,6 +169,10 @@ bool ZAnimationTake::NodeDeath(u32 id)
 
 void ZAnimationTake::Fields(ZFieldIO& io)
 {
+    // A node has at least its id and two counts, or the words around them.
+    constexpr u32 kLeastNodeBytes = 12;
+    constexpr u32 kLeastNodeTokens = 8;
+
     ZArray<ZAnimNode*> written;
     for (const auto& animNode : m_animation.nodes)
         if (CanBeReadBack(*animNode, io))
@@ -164,7 +185,7 @@ void ZAnimationTake::Fields(ZFieldIO& io)
     io.Field("end_time", m_endTime);
     io.Field("fps", m_framesPerSecond);
     io.Field("current_time", m_currentTime);
-    io.Field("num_animated_nodes", Count{numNodes});
+    io.Field("num_animated_nodes", Count{numNodes, kLeastNodeBytes, kLeastNodeTokens});
     io.Field("num_event_tracks", numEventTracks);
     if (io.IsReading())
     {

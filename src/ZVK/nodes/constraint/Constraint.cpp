@@ -80,9 +80,11 @@ void ZConstraint::Fields(ZFieldIO& io)
         return;
     }
 
+    // An id, a name and a weight: as many bytes as in binary, and as many words.
+    constexpr u32 kLeastTargetBytes = 10;
     constexpr u32 kTokensPerTarget = 3;
     u32 count = GetNumTargets();
-    io.Field("num_targets", Count{.count = count, .tokensEach = kTokensPerTarget});
+    io.Field("num_targets", Count{count, kLeastTargetBytes, kTokensPerTarget});
     ResizeTargets(count);
     for (u32 i = 0; i < count; ++i)
         io.Format("\t\t% % %\n", m_targetIds[i], m_targetNames[i], m_weights[i]);

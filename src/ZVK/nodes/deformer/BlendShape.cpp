@@ -36,7 +36,10 @@ void ZBlendShape::Fields(ZFieldIO& io)
     if (io.IsBinary() && !io.Since(4))
         return ReadVersion3Binary(io);
 
-    io.Field("num_shapes", SizeOf(m_targets));
+    // A name, an id, a weight and a count of points; text of version 3 has a name and "points" with the count.
+    constexpr u32 kLeastTargetBytes = 14;
+    const u32 leastTargetTokens = io.Since(4) ? 5 : 3;
+    io.Field("num_shapes", SizeOf(m_targets, kLeastTargetBytes, leastTargetTokens));
     for (ZBlendShapeTarget& target : m_targets)
     {
         io.Format("\t%", target.name);
@@ -51,7 +54,8 @@ void ZBlendShape::ReadVersion3Binary(ZFieldIO& io)
 {
     ZArray<std::string> names;
     io.Array(names);
-    io.Values(SizeOf(m_targets));
+    // Here version 3 has only the count of each target's points.
+    io.Values(SizeOf(m_targets, sizeof(u32), 1));
     for (u32 i = 0; i < m_targets.Size(); ++i)
     {
         m_targets[i].name = names.ValueAt(i);

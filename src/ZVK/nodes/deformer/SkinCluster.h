@@ -13,6 +13,9 @@ extern const ZPropertyAccessor ZSkinClusterPropertyAccessor;
 /// One bone's share of a point.
 struct ZSkinWeight
 {
+    static constexpr u32 kLeastBytes = 8;
+    static constexpr u32 kLeastTokens = 2;
+
     float weight = 0;
     u32 influence = 0; ///< a position in the list of influences, which a file may get wrong
 

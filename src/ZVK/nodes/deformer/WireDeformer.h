@@ -10,6 +10,10 @@ extern const ZPropertyAccessor ZWireDeformerPropertyAccessor;
 /// One curve of a wire deformer.
 struct ZWire
 {
+    /// As the binary form has it since version 4.
+    static constexpr u32 kLeastBytes = 16;
+    static constexpr u32 kLeastTokens = 4;
+
     u32 baseWireId = 0;
     u32 wireId = 0;
     float dropoffDistance = 1;

@@ -45,7 +45,7 @@ void ShortSize(ZFieldIO& io, ZArray<T>& array, u32 bytesEach, const ZMesh& mesh,
 void ReadFace(ZFieldIO& io, Polygon& polygon, u32 numUvSets)
 {
     u32 count = 0;
-    io.Field("face", Count{count});
+    io.Field("face", Count{count, kLeastCornerBytes, kLeastCornerTokens + numUvSets});
     count = std::max(count, kLeastCorners);
     if (!io.CheckCount(count, 1, kLeastCornerTokens + numUvSets))
         return;

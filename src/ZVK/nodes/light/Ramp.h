@@ -25,6 +25,10 @@ public:
 
     struct Key
     {
+        /// A float value, an interpolation and a position; text adds the key's index.
+        static constexpr u32 kLeastBytes = 12;
+        static constexpr u32 kLeastTokens = 4;
+
         float position = 0;
         ZColour colour;  ///< of a colour ramp
         float value = 0; ///< of a curve
