@@ -9,6 +9,7 @@
 #include <ZVK/nodes/geometry/PolygonMesh.h>
 #include <ZVK/nodes/shading/BumpMap.h>
 #include <ZVK/nodes/shading/Lambert.h>
+#include <ZVK/nodes/shading/LayeredShader.h>
 #include <ZVK/nodes/shading/TexPlacement2D.h>
 #include <ZVK/nodes/transform/Bone.h>
 
@@ -171,6 +172,11 @@ TEST_F(InstanceMaterials, NoLinkTakesANodeOfAnotherModel)
         [&] { return Instance().SetGroupMaterial(material, 1); },
         [&] { return Instance().SetUvSetBinding(material, "map 1"); },
         [&] { return Create<ZMeshVertexColours>().SetMesh(mesh); },
+        [&] {
+            ZLayeredShader& shader = Create<ZLayeredShader>();
+            shader.SetNumLayers(1);
+            return shader.SetLayer(0, nullptr, material, nullptr);
+        },
     };
     for (const auto& link : links)
         EXPECT_FALSE(link());
