@@ -2,6 +2,8 @@
 
 #include "support/Graph.h"
 
+#include <ZVK/io/TextWriter.h>
+
 #include <maya/MColor.h>
 #include <maya/MFloatVector.h>
 #include <maya/MIntArray.h>
@@ -9,6 +11,7 @@
 #include <maya/MPoint.h>
 #include <maya/MVector.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZVK
@@ -82,10 +85,15 @@ bool WriteColourLine(ExportStream& out, std::string_view key, const MColor& valu
 bool WriteStringLine(ExportStream& out, std::string_view key, std::string_view text)
 {
     WriteIndent(out);
-    out << key << " \"";
-    for (const char c : text)
-        out << (c == '"' ? '\'' : c == '\n' || c == '\r' ? ' ' : c);
+    out << key << " \"" << TextInQuotes(text);
     return (out << "\"\n").IsGood();
+}
+
+std::string TextInQuotes(std::string_view text)
+{
+    std::string kept(text.size(), ' ');
+    std::ranges::transform(text, kept.begin(), [](char c) { return c == '\n' || c == '\r' ? ' ' : InQuotes(c); });
+    return kept;
 }
 
 bool WriteIntArrayLine(ExportStream& out, std::string_view key, const MIntArray& values)

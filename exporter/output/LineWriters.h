@@ -32,8 +32,11 @@ bool WriteFloat3Line(ExportStream& out, std::string_view key, const MFloatVector
 bool WriteDouble3Line(ExportStream& out, std::string_view key, const MVector& value, AxisScale* scale = nullptr);
 /// Without the alpha.
 bool WriteColourLine(ExportStream& out, std::string_view key, const MColor& value, AxisScale* scale = nullptr);
-/// Between double quotes. Such a line has no escapes, so a double quote becomes a single one and a line end a blank.
+/// Between double quotes, as `TextInQuotes` gives the text.
 bool WriteStringLine(ExportStream& out, std::string_view key, std::string_view text);
+/// Text as it stands between double quotes and as a reader takes it back: such text has no escapes, so a double quote
+/// becomes a single one, as the library writes it, and a line end a blank.
+std::string TextInQuotes(std::string_view text);
 /// The count, two blanks, and the elements.
 bool WriteIntArrayLine(ExportStream& out, std::string_view key, const MIntArray& values);
 

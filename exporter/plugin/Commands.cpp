@@ -153,10 +153,13 @@ MSyntax AnimationSyntax()
     return syntax;
 }
 
-/// Appends a take, with or without a session. A start or an end alone is ignored.
+/// Appends a take, with or without a session, but not while an export walks the takes. A start or an end alone is
+/// ignored.
 MStatus Animation(const MSyntax& syntax, const MArgList& arguments)
 {
-    MStatus status;
+    MStatus status = RequireNoExport("zvkAnimation");
+    if (!status)
+        return status;
     const MArgDatabase database(syntax, arguments, &status);
     if (!status)
         return status;

@@ -1,5 +1,6 @@
 #include "writers/Instances.h"
 
+#include "output/LineWriters.h"
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
 #include "scene/MeshData.h"
@@ -79,9 +80,10 @@ void WriteUvSetBindings(ExportStream& out, const MObject& shape)
     const ScopedIndent indent(out);
     for (const UvSetTexture& link : links)
     {
-        // A reader keeps a binding only if the set is named as in the mesh's chunk.
-        WriteLine(out, IdForNode(link.texture),
-                  GetExportOptions().WritesPolygonMesh() ? ToString(link.setName) : MakeChunkSafeName(link.setName));
+        // A reader keeps a binding only if the set is named as the mesh's chunk names it, between quotes.
+        const std::string name =
+            GetExportOptions().WritesPolygonMesh() ? ToString(link.setName) : MakeChunkSafeName(link.setName);
+        WriteLine(out, IdForNode(link.texture), TextInQuotes(name));
     }
 }
 

@@ -37,7 +37,7 @@ void WriteNormals(ExportStream& out, const MFloatVectorArray& normals)
 
 void WriteTexCoords(ExportStream& out, const MeshUvSet& set)
 {
-    WriteLine(out, "tex_coords", '"' + MakeChunkSafeName(set.name) + '"', set.v.length());
+    WriteLine(out, "tex_coords", '"' + TextInQuotes(MakeChunkSafeName(set.name)) + '"', set.v.length());
     const ScopedIndent indent(out);
     for (unsigned i = 0; i < set.v.length(); ++i)
         WriteLine(out, set.u[i], set.v[i]);
@@ -111,7 +111,7 @@ bool WriteMeshChunk(ExportStream& out, const MFnMesh& mesh, const MeshPolygons& 
 
 void WriteColourSet(ExportStream& out, const MeshPolygons& polygons, const MeshColourSet& set)
 {
-    WriteLine(out, "colour_set", '"' + ToString(set.name) + '"', set.colours.length());
+    WriteLine(out, "colour_set", '"' + TextInQuotes(ToString(set.name)) + '"', set.colours.length());
     {
         const ScopedIndent indent(out);
         for (unsigned i = 0; i < set.colours.length(); ++i)

@@ -72,8 +72,8 @@ int main(int argc, char** argv)
     Request request;
     CLI::App app("Runs the ZVK plug-in on a sample scene, without Maya.", "zvk-host");
     auto* output = app.add_option("OUTPUT", request.output, "The file to export to")->capture_default_str();
-    auto* options =
-        app.add_option("--options", request.options, "Appended to the default options: \"-ascii=0;-anim=0\"");
+    auto* options = app.add_option("--options", request.options,
+                                   "Appended to the default options that the plug-in's translator registers");
     app.add_option("--mel", request.script, "A script to run in place of the export; any error shown fails the run")
         ->check(CLI::ExistingFile)
         ->excludes(output, options);

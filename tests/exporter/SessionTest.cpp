@@ -278,23 +278,25 @@ TEST_F(Studio, ScriptsThatRunDuringAnExportCannotPullTheSessionFromUnderIt)
         $opened = catch(`zvkInit`);
         global proc string meltData(string $header, string $node)
         {
-            $refused = catch(`zvkTerminate`) + catch(`zvkInit`) + catch(`zvkExport -s "elsewhere.zvk" $node`);
+            $refused = catch(`zvkTerminate`) + catch(`zvkInit`) + catch(`zvkExport -s "elsewhere.zvk" $node`) +
+                       catch(`zvkAnimation -tn "late"`);
             return "\trefused " + $refused + "\n";
         }
         [/mel])");
     Mel("zvkInit; zvkExport blobShape;");
     EXPECT_EQ(Mel("$opened"), "1");
     EXPECT_TRUE(SaveFromMel());
-    EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\trefused 3\n"));
+    EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\trefused 4\n"));
     const std::string refusal = " - not available while an export is running";
-    EXPECT_THAT(Errors(),
-                ElementsAre("zvkInit" + refusal, "zvkTerminate" + refusal, "zvkInit" + refusal, "zvkExport" + refusal));
+    EXPECT_THAT(Errors(), ElementsAre("zvkInit" + refusal, "zvkTerminate" + refusal, "zvkInit" + refusal,
+                                      "zvkExport" + refusal, "zvkAnimation" + refusal));
     EXPECT_TRUE(TryMel("zvkTerminate"));
 
     ClearMessages();
     Select({GetNode("blobShape")});
-    ExportSelection();
-    EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\trefused 3\n"));
+    ExportSelection("-anim=1");
+    EXPECT_THAT(Chunk("MELT", "melt1"), HasSubstr("\trefused 4\n"));
+    EXPECT_THAT(Heads(), Not(Contains("ANIM_CYCLE \"late\"")));
     EXPECT_FALSE(TryMel("zvkTerminate")) << "the translator's scripts opened no session";
 }
 

@@ -187,6 +187,9 @@ LoadResult ZModel::WriteAscii(ZTextWriter& out)
 
 LoadResult ZModel::WriteBinary(std::FILE* handle)
 {
+    if (!CheckTypesAreRegistered())
+        return kReadWriteError;
+
     ZFileIO file(handle, false);
     std::string header = MakeFileHeader(FileHeader::kBinaryLetter);
     bool good = file.DoElements(header.data(), 1, FileHeader::kSize) && WriteImages(file) == kSuccess &&

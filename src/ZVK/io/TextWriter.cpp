@@ -19,7 +19,7 @@ void ZTextWriter::WriteQuoted(std::string_view text)
 {
     *this << '"';
     for (const char character : text)
-        *this << (character == '"' ? '\'' : character);
+        *this << InQuotes(character);
     *this << '"';
 }
 

@@ -11,6 +11,12 @@
 namespace ZVK
 {
 
+/// What a character becomes between the double quotes of a name, where the text form has no escapes.
+constexpr char InQuotes(char character)
+{
+    return character == '"' ? '\'' : character;
+}
+
 /// The output stream of the text form. It ignores the locale, and once it has failed it stays failed.
 class ZTextWriter
 {
@@ -71,7 +77,7 @@ public:
     /// Writes text so that it reads back as one token: white space as underscores, and nothing as two quotes.
     void WriteWord(std::string_view word);
 
-    /// Writes text between double quotes. There are no escapes, so a double quote in it becomes a single one.
+    /// Writes text between double quotes, each character as `InQuotes` gives it.
     void WriteQuoted(std::string_view text);
 
     void Flush();

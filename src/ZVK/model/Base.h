@@ -59,6 +59,15 @@ public:
     /// Whether this node's model holds the other.
     bool IsValidNode(const ZBase* node) const;
     bool IsValidNode(u32 id) const;
+    /// Whether this node's model holds each of the nodes that is not null.
+    template <class Nodes>
+    bool HoldsAllOf(const Nodes& nodes) const
+    {
+        for (const ZBase* node : nodes)
+            if (node && !IsValidNode(node))
+                return false;
+        return true;
+    }
 
     /// Null while the node has none.
     ZExtraAttributes* GetExtraAttributes() const { return m_extraAttributes.get(); }

@@ -3,6 +3,8 @@
 #include <ZVK/io/FieldIO.h>
 #include <ZVK/model/Model.h>
 
+#include <algorithm>
+
 namespace ZVK
 {
 namespace
@@ -44,7 +46,7 @@ void ZMaterialGroup::Fields(ZFieldIO& io)
 
 void ZUvSetBinding::Fields(ZFieldIO& io)
 {
-    // The name is the rest of the line, so it may hold blanks.
+    // The name is the rest of the line, so it may hold blanks. It is written as the set's own chunk writes it.
     io.Format("\t\t\t\t% ", textureId);
     if (ZTextReader* in = io.GetReader())
     {
@@ -54,7 +56,9 @@ void ZUvSetBinding::Fields(ZFieldIO& io)
     }
     else
     {
-        *io.GetWriter() << uvSet.substr(0, uvSet.find_first_of("\r\n")) << '\n';
+        std::string name = uvSet.substr(0, uvSet.find_first_of("\r\n"));
+        std::ranges::transform(name, name.begin(), InQuotes);
+        *io.GetWriter() << name << '\n';
     }
 }
 
@@ -66,12 +70,16 @@ ZInstance::ZInstance(ZModel* model, const ZBase* geometry, const ZBase* transfor
 
 bool ZInstance::SetMaterial(const ZBase* material)
 {
+    if (material && !m_model->ContainsNode(material))
+        return false;
     (material && HasMaterialGroups() ? m_groups[0].materialId : m_materialId) = IdOf(material);
     return true;
 }
 
 bool ZInstance::SetGroupMaterial(const ZBase* material, u32 index)
 {
+    if (material && !m_model->ContainsNode(material))
+        return false;
     while (m_groups.Size() <= index)
         m_groups.Append({});
     m_groups[index].materialId = IdOf(material);

@@ -56,6 +56,7 @@ public:
 
     /// With groups, that of the first group.
     ZMaterial* GetMaterial() const { return GetGroupMaterial(0); }
+    /// These refuse a node of another model.
     bool SetMaterial(const ZBase* material);
     /// That of each group that has one, or without groups the single material.
     ZArray<ZMaterial*> GetMaterials() const;

@@ -254,6 +254,38 @@ TEST_F(MeshExport, UvSetsNameTheirTextures)
     EXPECT_THAT(Chunk("MESH", "foldShape"), EndsWith(extras));
 }
 
+TEST_F(MeshExport, SetNamesWithQuotesLoadAndKeepTheirBinding)
+{
+    // Between quotes the text form has no escapes, so a double quote is written as a single one.
+    struct Case
+    {
+        std::string options;
+        std::string uvSet; ///< as the file names it
+    };
+    for (const Case& form : {Case{"-vtxuvs=1;", "say 'hi' now"}, Case{kLegacy, "say_'hi'_now"}})
+    {
+        ResetScene();
+        Node& fold = AddFold();
+        SetUvs(fold, "say \"hi\" now", {{0, 0}}, {0, 0, 0, 0, 0, 0, 0});
+        SetColours(fold, "dirt \"old\"", {{1, 0, 0}}, {0, 0, 0, 0, 0, 0, 0});
+        LinkUvSet(fold, "say \"hi\" now", AddTexture(fold, "glow"));
+
+        ZModel& model = ExportAndLoad(form.options + "-vtxcolours=1");
+        ZShape& shape = *NodeCast<ZShape>(model.FindNode("foldShape"));
+        EXPECT_TRUE(shape.AcceptsUvSet(form.uvSet)) << form.options;
+        if (const auto* mesh = NodeCast<ZMesh>(&shape))
+            EXPECT_EQ(mesh->GetVertexColours()->GetColourSets()[0].name, "dirt 'old'");
+        else
+            EXPECT_NE(NodeCast<ZPolygonMesh>(&shape)->FindVertexSet("dirt 'old'"), nullptr);
+
+        ZArray<ZInstance*> instances;
+        ASSERT_TRUE(model.GetInstances(instances));
+        ASSERT_EQ(instances.Size(), 1u);
+        ASSERT_EQ(instances[0]->GetUvSetBindings().Size(), 1u) << form.options;
+        EXPECT_EQ(instances[0]->GetUvSetBindings()[0].uvSet, form.uvSet);
+    }
+}
+
 TEST_F(MeshExport, EachInstanceHasItsOwnMaterials)
 {
     Node& strip = AddGrid("strip", 4, 1);

@@ -79,7 +79,7 @@ TEST_F(Loading, EachKindOfFileHasItsResultAndMessage)
         {TextFile("POLYGON_MESH m { id 1 points 1 1 2 x deformer_queue }\n"), kReadWriteError, "UnExpected file-IO"},
         {TextFile(mesh + "POLY_COUNTS 1 { 2 } }\n"), kReadWriteError, "a poly with less than 3 sides!"},
         {TextFile(mesh + "POLY_COUNTS 2 { 4294967295 4 } num_index_sets 1 INDEX_SET a { 0 0 0 } }\n"), kReadWriteError,
-         "Impossible count"},
+         "more than 4294967295 corners"},
         {TextFile(mesh + "POLY_COUNTS 0 { } num_index_sets 0 num_vertex_sets 1 VERTEX_SET a { num_elements 65536 "
                          "element_size 65536 usage kNone index_set a elements } }\n"),
          kReadWriteError, "Impossible count 4294967296"},

@@ -59,6 +59,21 @@ TEST_F(Saving, AFailureLeavesTheEarlierFileAndNothingElse)
     EXPECT_EQ(model.Save(PathOf("no folder/a.zvk")), kCannotOpen);
 }
 
+TEST_F(Saving, NeitherFormSavesWithoutTheRegisteredTypes)
+{
+    Create<ZLocator>();
+    const std::string earlier = SaveText();
+    UnregisterTypes();
+    for (const bool text : {true, false})
+    {
+        errors.clear();
+        text ? model.GetSaveFlags().Set(kSaveText) : model.GetSaveFlags().Clear(kSaveText);
+        EXPECT_EQ(model.Save(PathOf("saved.zvk")), kReadWriteError) << text;
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("RegisterTypes")));
+        EXPECT_EQ(ReadFile(PathOf("saved.zvk")), earlier);
+    }
+}
+
 TEST_F(Saving, WarnsOfANodeThatTextCannotName)
 {
     ASSERT_EQ(Load(BinaryFile(BinaryNode(49, "a", 0, "") + BinaryNode(49, "", 2, "") + BinaryNode(49, "c\nd", 3, ""))),

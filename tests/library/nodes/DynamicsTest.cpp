@@ -321,6 +321,28 @@ TEST_F(Dynamics, AnEmittersObjectAndTransformGoTogether)
     EXPECT_THAT(TextBody(emitter), HasSubstr("\temitter_object 0\n\temitter_transform 0\n"));
 }
 
+TEST_F(Dynamics, AnEmitterWithoutLinksTakesAGeometryAloneButNotATransform)
+{
+    auto& sparks = Get<ZGeometry>(kSparks);
+    model.CreateInstance(&Get<ZBone>(kGravity), &sparks);
+    ZBase* const bare = model.CreateNode<ZParticleShape>();
+    struct Case
+    {
+        const char* property;
+        ZBase* node;
+        bool taken;
+    };
+    for (const Case& set : {Case{"emitter_object", &sparks, true}, Case{"emitter_object", bare, false},
+                            Case{"emitter_transform", &Get(kDrag), false}})
+    {
+        SCOPED_TRACE(std::string(set.property) + ' ' + set.node->GetName());
+        auto& emitter = *model.CreateNode<ZEmitter>();
+        EXPECT_EQ(SetProperty(emitter, set.property, set.node), set.taken);
+        EXPECT_EQ(GetProperty<ZBase*>(emitter, set.property), set.taken ? set.node : nullptr);
+        EXPECT_EQ(emitter.GetEmitterTransform(), set.taken ? &Get(kGravity) : nullptr);
+    }
+}
+
 TEST_F(Dynamics, CustomEmittersAndFieldsTakePartLikeTheBuiltInOnes)
 {
     const std::string declarations = "NEW_NODE\n{\nbase_type emitter type_name jet header JET\n}\n"

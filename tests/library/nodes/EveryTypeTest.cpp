@@ -180,6 +180,70 @@ TEST_P(EveryType, PropertiesAreReachedByTheirTypeAndWhatTheyStoreLoadsAgain)
     EXPECT_EQ(Load(binary), kSuccess) << testing::PrintToString(errors);
 }
 
+/// The nodes that a node or node list property holds, without the gaps of those that are missing.
+ZArray<ZBase*> HeldNodes(const ZBase& node, u32 id)
+{
+    const ZPropertyAccessor& accessor = *node.GetPropertyAccessor();
+    ZArray<ZBase*> held;
+    ZBase* single = nullptr;
+    if (accessor.GetPropertyType(id) == kPropertyNodeArray)
+        accessor.GetProperty(&node, id, &held);
+    else if (accessor.GetProperty(&node, id, &single))
+        held.Append(single);
+    held.RemoveIf([](const ZBase* missing) { return !missing; });
+    return held;
+}
+
+/// The first registered type whose nodes are of the given type.
+u32 ConcreteTypeOf(u32 type)
+{
+    ZModel scratch;
+    for (const auto& info : ZTypeRegistry::Get()->GetTypes())
+        if (const ZBase* node = scratch.CreateNode(info->GetApiType()); node && node->GetFn(type))
+            return info->GetApiType();
+    return 0;
+}
+
+TEST_P(EveryType, NodePropertiesRefuseNodesOfAnotherModel)
+{
+    // The same file gives every node a twin of the same id and type there, so a setter that kept a twin's id would
+    // seem to hold its own node. Where the file has no node that a property takes, both models get a new one.
+    ZModel other;
+    ASSERT_EQ(other.Load(PathOf("scene.zvk")), kSuccess);
+    for (ZBase* node : AllNodes(model))
+    {
+        const ZPropertyAccessor& accessor = *node->GetPropertyAccessor();
+        for (u32 id = 1; id <= accessor.GetNumProperties(); ++id)
+        {
+            const u32 type = accessor.GetPropertyType(id);
+            if ((type != kPropertyNode && type != kPropertyNodeArray) || (accessor.GetPropertyFlags(id) & kReadOnly))
+                continue;
+            SCOPED_TRACE(std::string(node->GetName()) + '.' + node->GetPropertyName(id));
+
+            const ZArray<u32> before = IdsOf(HeldNodes(*node, id));
+            ZArray<ZBase*> twins;
+            for (const u32 held : before)
+                twins.Append(other.FindNode(held));
+            if (twins.Empty())
+                other.ListNodes(twins, accessor.GetPropertyNodeType(id));
+            if (twins.Empty())
+            {
+                const u32 concrete = ConcreteTypeOf(accessor.GetPropertyNodeType(id));
+                ASSERT_EQ(IdOf(model.CreateNode(concrete)), IdOf(twins.Append(other.CreateNode(concrete))));
+            }
+
+            ZBase* const single = twins[0];
+            const bool taken = type == kPropertyNode ? accessor.SetProperty(node, id, &single)
+                                                     : accessor.SetProperty(node, id, &twins);
+            const ZArray<u32> after = IdsOf(HeldNodes(*node, id));
+            if (taken)
+                EXPECT_TRUE(after.Empty()) << "took a node of another model";
+            else
+                EXPECT_TRUE(after == before);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, EveryType, testing::ValuesIn(ListFixtures()),
                          [](const auto& fixture) { return fixture.param; });
 

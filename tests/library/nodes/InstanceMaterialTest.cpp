@@ -4,11 +4,16 @@
 
 #include <ZVK/model/Instance.h>
 #include <ZVK/nodes/geometry/Locator.h>
+#include <ZVK/nodes/geometry/Mesh.h>
+#include <ZVK/nodes/geometry/MeshVertexColours.h>
 #include <ZVK/nodes/geometry/PolygonMesh.h>
 #include <ZVK/nodes/shading/BumpMap.h>
 #include <ZVK/nodes/shading/Lambert.h>
+#include <ZVK/nodes/shading/LayeredShader.h>
 #include <ZVK/nodes/shading/TexPlacement2D.h>
 #include <ZVK/nodes/transform/Bone.h>
+
+#include <functional>
 
 namespace ZVK
 {
@@ -142,6 +147,41 @@ TEST_F(InstanceMaterials, UvSetsBindToTexturesAndFileTexturesByNamesWithBlanks)
 {
     ASSERT_EQ(LoadWith("num_uv_sets 5\n3 map 1\r\n1 map 1\n99 map 1\n4 map 1\n4 no such set\nmaterial 1\n"), kSuccess);
     EXPECT_EQ(SavedLines(), "\t\t\tnum_uv_sets 2\n\t\t\t\t3 map 1\n\t\t\t\t4 map 1\n\t\t\tmaterial 1\n");
+}
+
+TEST_F(InstanceMaterials, ABindingNamesItsSetAsTheMeshChunkDoes)
+{
+    // Between the quotes of a set's name, a double quote is written as a single one.
+    Get<ZPolygonMesh>(kMesh).CreateVertexSet("say \"hi\"", 1, 2, 0);
+    ASSERT_TRUE(Instance().SetUvSetBinding(&Get(kImage), "say \"hi\""));
+    ASSERT_EQ(Load(SaveText()), kSuccess);
+    ASSERT_EQ(Instance().GetUvSetBindings().Size(), 1u);
+    EXPECT_EQ(Instance().GetUvSetBindings()[0].uvSet, "say 'hi'");
+}
+
+TEST_F(InstanceMaterials, NoLinkTakesANodeOfAnotherModel)
+{
+    // The foreign nodes have the ids of a material and of the mesh here.
+    ZModel other;
+    ZBase* const material = other.CreateNode<ZLambert>();
+    for (u32 id = 2; id < kMesh; ++id)
+        other.CreateNode<ZLocator>();
+    ZBase* const mesh = other.CreateNode<ZMesh>();
+    const std::function<bool()> links[] = {
+        [&] { return Instance().SetMaterial(material); },
+        [&] { return Instance().SetGroupMaterial(material, 1); },
+        [&] { return Instance().SetUvSetBinding(material, "map 1"); },
+        [&] { return Create<ZMeshVertexColours>().SetMesh(mesh); },
+        [&] {
+            ZLayeredShader& shader = Create<ZLayeredShader>();
+            shader.SetNumLayers(1);
+            return shader.SetLayer(0, nullptr, material, nullptr);
+        },
+    };
+    for (const auto& link : links)
+        EXPECT_FALSE(link());
+    EXPECT_EQ(Instance().GetMaterial(), nullptr);
+    EXPECT_EQ(Instance().GetNumMaterialGroups(), 0u);
 }
 
 TEST_F(InstanceMaterials, OnlyMeshesBindUvSets)

@@ -81,6 +81,30 @@ TEST_F(PolygonMesh, SetCountsAreHeldAgainstTheLeastThatASetTakes)
     EXPECT_THAT(errors, testing::Contains(HasSubstr("Impossible count 2 with 20 bytes left")));
 }
 
+TEST_F(PolygonMesh, TheCornersOfAllPolygonsFitIn32Bits)
+{
+    constexpr u32 kMost = 0xFFFFFFFF;
+    for (const bool fits : {true, false})
+    {
+        const ZArray<u32> counts{kMost - 3, fits ? 3u : 4u};
+        SCOPED_TRACE(fits ? "fits" : "one too many");
+        const std::string text = TextFile(TextNode("POLYGON_MESH", "m", 1,
+                                                   "points 0 deformer_queue 0 intermediate_object 0 point_index_set "
+                                                   "\"\" POLY_COUNTS 2 { " +
+                                                       std::to_string(counts[0]) + ' ' + std::to_string(counts[1]) +
+                                                       " } num_index_sets 0 num_vertex_sets 0\n"));
+        for (const std::string& file : {text, MeshFile(Bytes().U32({2, counts[0], counts[1], 0, 0}))})
+        {
+            errors.clear();
+            EXPECT_EQ(Load(file) == kSuccess, fits);
+            EXPECT_EQ(errors.empty(), fits) << testing::PrintToString(errors);
+        }
+        auto& mesh = Create<ZPolygonMesh>();
+        EXPECT_EQ(mesh.SetPolyCounts(counts), fits);
+        EXPECT_EQ(mesh.GetTotalCorners(), fits ? kMost : 0);
+    }
+}
+
 TEST_F(PolygonMesh, AMeshWhoseReadBrokeOffCanStillBeWritten)
 {
     ZTextReader in("points 0 deformer_queue 0 intermediate_object 0 point_index_set \"\" POLY_COUNTS 0 { } "

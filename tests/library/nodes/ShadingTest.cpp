@@ -365,6 +365,19 @@ TEST_F(Shading, BlinnShininessFollowsTheEccentricityAtEachTransferAndIsCopied)
     EXPECT_EQ(Get<ZBlinn>(kBlinn).GetShininess(), 67.5);
 }
 
+TEST_F(Shading, OnlyAPhongCopiesTheShininessThatItsBodyCarries)
+{
+    for (const auto& [id, copied] : {std::pair(kPhong, true), {kPhongE, false}, {kAnisotropic, false}})
+    {
+        auto& source = Get<ZSpecular>(id);
+        source.SetShininess(3);
+        auto& target = *NodeCast<ZSpecular>(model.CreateNode(source.GetApiType()));
+        target.SetShininess(7);
+        target.DoCopy(source);
+        EXPECT_EQ(target.GetShininess(), copied ? 3 : 7) << source.GetName();
+    }
+}
+
 TEST_F(Shading, LayersOfALayeredShader)
 {
     ZLayeredShader& shader = Get<ZLayeredShader>(kLayered);

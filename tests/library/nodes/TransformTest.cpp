@@ -176,16 +176,36 @@ TEST_F(Bones, ALoopInAFileEnds)
     EXPECT_TRUE(Get(1).Clone());
 }
 
-TEST_F(Bones, AChildOfSeveralRootsFollowsTheLastByName)
+TEST_F(Bones, AChildThatSeveralBonesListFollowsItsParent)
 {
-    const auto root = [](const char* name, u32 id) {
-        std::string chunk = BoneWith(name, id, "child_joints 0", "child_joints 1 9");
-        const std::string_view origin = "\ttranslate\t0";
-        return chunk.replace(chunk.find(origin), origin.size(), " translate " + std::to_string(id));
+    // Roots at x = 1 and 2 both list c, whose parent is the one at 2, and c lists d; c and d each move by 10.
+    const auto bone = [](const char* name, u32 id, int x, const std::string& children, const std::string& parent) {
+        std::string text = Replaced(DefaultBoneText(), "\ttranslate\t0", " translate " + std::to_string(x));
+        text = Replaced(Replaced(text, "child_joints 0", "child_joints " + children), "parent 0", "parent " + parent);
+        return TextNode("BONE", name, id, text);
     };
-    ASSERT_EQ(Load(TextFile(root("b", 1) + root("a", 2) + BoneWith("c", 9, "parent 0", "parent 2"))), kSuccess);
-    EXPECT_EQ(Get<ZBone>(2).GetWorld()(3, 0), 2);
-    EXPECT_EQ(Get<ZBone>(9).GetWorld()(3, 0), 1);
+    ASSERT_EQ(Load(TextFile(bone("b", 1, 1, "1 9", "0") + bone("a", 2, 2, "1 9", "0") + bone("c", 9, 10, "1 5", "2") +
+                            bone("d", 5, 10, "0", "9"))),
+              kSuccess);
+    EXPECT_EQ(Get<ZBone>(9).GetWorld()(3, 0), 12);
+    EXPECT_EQ(Get<ZBone>(5).GetWorld()(3, 0), 22);
+
+    // A change of parent leaves the child in its former parent's list. An update from either parent sees the same.
+    ZBone& left = Create<ZBone>();
+    ZBone& right = Create<ZBone>();
+    ZBone& child = Create<ZBone>();
+    left.SetTranslate({1, 0, 0});
+    right.SetTranslate({2, 0, 0});
+    child.SetTranslate({10, 0, 0});
+    ASSERT_TRUE(left.AddChild(&child));
+    ASSERT_TRUE(right.AddChild(&child));
+    ASSERT_THAT(ChildIds(left), ElementsAre(child.GetId()));
+    for (ZBone* top : {&left, &right})
+    {
+        right.UpdateMatrices(ZMatrix(), false);
+        top->UpdateMatrices(ZMatrix(), true);
+        EXPECT_EQ(child.GetWorld()(3, 0), 12) << top->GetName();
+    }
 }
 
 TEST_F(Bones, AVeryDeepChainNeedsNoDeepStack)

@@ -10,7 +10,8 @@ namespace ZVK
 
 bool ZDeformer::SetAffected(const ZBase* geometry)
 {
-    if (!geometry || !geometry->GetFn(TypeId::kGeometry) || m_affected.Contains(geometry->GetId()))
+    if (!geometry || !geometry->GetFn(TypeId::kGeometry) || !IsValidNode(geometry) ||
+        m_affected.Contains(geometry->GetId()))
         return false;
     m_affected.Append(geometry->GetId());
     return true;
@@ -54,12 +55,16 @@ ZArray<ZBase*> GetAllAffected(const ZDeformer& deformer)
     return nodes;
 }
 
-void SetAllAffected(ZDeformer& deformer, const ZArray<ZBase*>& nodes)
+/// Refuses the whole list when it holds a node of another model.
+bool SetAllAffected(ZDeformer& deformer, const ZArray<ZBase*>& nodes)
 {
+    if (!deformer.HoldsAllOf(nodes))
+        return false;
     while (deformer.GetNumAffected() > 0)
         deformer.RemoveAffected(deformer.GetNumAffected() - 1);
     for (const ZBase* node : nodes)
         deformer.SetAffected(node);
+    return true;
 }
 
 } // namespace

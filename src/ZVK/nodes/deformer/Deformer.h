@@ -21,7 +21,7 @@ public:
 
     u32 GetNumAffected() const { return m_affected.Size(); }
     ZBase* GetAffected(u32 index) const { return Resolve(m_affected.ValueAt(index)); }
-    /// Appends a geometry that is not listed yet.
+    /// Appends a geometry of the model that is not listed yet.
     bool SetAffected(const ZBase* geometry);
     bool RemoveAffected(u32 index) { return m_affected.RemoveAt(index); }
 

@@ -46,7 +46,7 @@ void PointFields(ZFieldIO& io, ZArray<ZSkinWeight>& entries)
 
 bool ZSkinCluster::SetAffected(const ZGeometry* geometry)
 {
-    if (!geometry)
+    if (!geometry || !IsValidNode(geometry))
         return false;
     if (!ZDeformer::SetAffected(geometry))
     {
@@ -62,13 +62,16 @@ void ZSkinCluster::GetInfluences(ZArray<ZBone*>& out) const
     out = Resolve<ZBone>(m_influences);
 }
 
-void ZSkinCluster::SetInfluences(const ZArray<ZBone*>& bones)
+bool ZSkinCluster::SetInfluences(const ZArray<ZBone*>& bones)
 {
+    if (!HoldsAllOf(bones))
+        return false;
     ZArray<u32> ids;
     for (const ZBone* bone : bones)
         if (bone)
             ids.Append(bone->GetId());
     ReplaceInfluences(std::move(ids));
+    return true;
 }
 
 void ZSkinCluster::ReplaceInfluences(ZArray<u32> ids)

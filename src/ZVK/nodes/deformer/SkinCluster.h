@@ -37,8 +37,9 @@ public:
     /// Passes over an influence that is no bone of the model, so a weight's position is one in `GetInfluenceIds`.
     void GetInfluences(ZArray<ZBone*>& out) const;
     const ZArray<u32>& GetInfluenceIds() const { return m_influences; }
-    /// Weights follow their influence to its new position; those of one that is gone fall to the first.
-    void SetInfluences(const ZArray<ZBone*>& bones);
+    /// Weights follow their influence to its new position; those of one that is gone fall to the first. Refuses the
+    /// list when it holds a bone of another model.
+    bool SetInfluences(const ZArray<ZBone*>& bones);
 
     /// A list for each point.
     const ZArray<ZArray<ZSkinWeight>>& GetPointWeights() const { return m_pointWeights; }

@@ -125,14 +125,20 @@ void ZEmitter::BinaryFields(ZFieldIO& io)
 namespace
 {
 
+// The two ids are set together, and null for either clears both. Alone, a geometry takes the transform of its first
+// instance, and a transform is refused.
 bool SetObject(ZEmitter& emitter, const ZGeometry* geometry)
 {
-    return emitter.SetEmitterObject(geometry, emitter.GetEmitterTransform());
+    const ZBone* transform = emitter.GetEmitterTransform();
+    if (geometry && !transform && !(transform = FirstTransformOf(*geometry)))
+        return false;
+    return emitter.SetEmitterObject(geometry, transform);
 }
 
 bool SetTransform(ZEmitter& emitter, const ZBone* transform)
 {
-    return emitter.SetEmitterObject(emitter.GetEmitterObject(), transform);
+    const ZGeometry* const geometry = emitter.GetEmitterObject();
+    return (geometry || !transform) && emitter.SetEmitterObject(geometry, transform);
 }
 
 constexpr auto kSetType = &SetUpTo<&ZEmitter::SetEmitterType, kEmitterVolume>;

@@ -17,6 +17,8 @@ bool ZGeometry::GetDeformerQueue(ZArray<ZDeformer*>& out) const
 
 bool ZGeometry::SetDeformerQueue(const ZArray<ZDeformer*>& deformers)
 {
+    if (!HoldsAllOf(deformers))
+        return false;
     m_deformerQueue.Get() = IdsOf(deformers);
     return true;
 }

@@ -24,6 +24,7 @@ public:
 
     /// Appends the deformers, in the order in which they act.
     bool GetDeformerQueue(ZArray<ZDeformer*>& out) const;
+    /// Refuses a list that holds a deformer of another model.
     bool SetDeformerQueue(const ZArray<ZDeformer*>& deformers);
 
     void PreDelete(std::set<u32>& ids) override;

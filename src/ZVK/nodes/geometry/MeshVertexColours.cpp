@@ -34,9 +34,12 @@ ZMesh* ZMeshVertexColours::GetMesh() const
     return Resolve<ZMesh>(m_mesh);
 }
 
-void ZMeshVertexColours::SetMesh(const ZBase* mesh)
+bool ZMeshVertexColours::SetMesh(const ZBase* mesh)
 {
+    if (mesh && !IsValidNode(mesh))
+        return false;
     m_mesh = IdOf(NodeCast<ZMesh>(mesh));
+    return true;
 }
 
 void ZMeshVertexColours::Fields(ZFieldIO& io)

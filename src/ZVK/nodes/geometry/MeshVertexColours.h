@@ -30,8 +30,8 @@ public:
     using ZNode::ZNode;
 
     ZMesh* GetMesh() const;
-    /// Anything but a `ZMesh` means none.
-    void SetMesh(const ZBase* mesh);
+    /// Anything but a `ZMesh` means none. Refuses a node of another model.
+    bool SetMesh(const ZBase* mesh);
 
     const ZArray<ZColourSet>& GetColourSets() const { return m_colourSets; }
 

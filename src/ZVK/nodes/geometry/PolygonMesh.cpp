@@ -3,6 +3,7 @@
 #include <ZVK/io/FieldIO.h>
 
 #include <numeric>
+#include <optional>
 
 namespace ZVK
 {
@@ -35,9 +36,11 @@ u32 Saturated(u64 count)
     return static_cast<u32>(std::min<u64>(count, std::numeric_limits<u32>::max()));
 }
 
-u32 SumOf(const ZArray<u32>& counts)
+/// The corners of all the polygons, or none when they are more than a `u32` counts.
+std::optional<u32> CornersOf(const ZArray<u32>& counts)
 {
-    return Saturated(std::accumulate(counts.begin(), counts.end(), u64{0}));
+    const u64 total = std::accumulate(counts.begin(), counts.end(), u64{0});
+    return total <= std::numeric_limits<u32>::max() ? std::optional(static_cast<u32>(total)) : std::nullopt;
 }
 
 } // namespace
@@ -92,10 +95,11 @@ void ZVertexSet::BinaryElements(ZFieldIO& io)
 
 bool ZPolygonMesh::SetPolyCounts(const ZArray<u32>& counts)
 {
-    if (!AreAllPolygons(counts))
+    const std::optional<u32> corners = CornersOf(counts);
+    if (!AreAllPolygons(counts) || !corners)
         return false;
     m_polyCounts = counts;
-    m_totalCorners = SumOf(counts);
+    m_totalCorners = *corners;
     return true;
 }
 
@@ -180,9 +184,18 @@ void ZPolygonMesh::PolyCountFields(ZFieldIO& io)
     io.Each("\t\t%\n", m_polyCounts);
     if (io.IsReading())
     {
-        m_totalCorners = SumOf(m_polyCounts);
+        const std::optional<u32> corners = CornersOf(m_polyCounts);
+        m_totalCorners = corners.value_or(0);
         if (!AreAllPolygons(m_polyCounts))
+        {
             io.Fail("Poly count data contains a poly with less than 3 sides!");
+        }
+        else if (!corners)
+        {
+            // The writers go by the total, so the counts go too.
+            m_polyCounts.Clear();
+            io.Fail("Poly count data holds more than 4294967295 corners in all");
+        }
     }
     io.Format("\t}\n");
 }

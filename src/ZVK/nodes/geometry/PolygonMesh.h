@@ -71,7 +71,7 @@ public:
 
     /// The number of corners of each polygon.
     const ZArray<u32>& GetPolyCounts() const { return m_polyCounts; }
-    /// Refuses a polygon of fewer than three corners.
+    /// Refuses a polygon of fewer than three corners, and more corners in all than a `u32` counts.
     bool SetPolyCounts(const ZArray<u32>& counts);
     u32 GetTotalCorners() const { return m_totalCorners; }
 

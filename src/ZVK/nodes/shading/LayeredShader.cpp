@@ -16,7 +16,7 @@ bool ZLayeredShader::CheckLayerIndex(u32 index) const
 
 bool ZLayeredShader::SetLayer(u32 index, const ZBase* colour, const ZBase* transparency, const ZBase* glow)
 {
-    if (!CheckLayerIndex(index))
+    if (!CheckLayerIndex(index) || !HoldsAllOf(std::initializer_list<const ZBase*>{colour, transparency, glow}))
         return false;
     m_layers[index].colour.input = IdOf(colour);
     m_layers[index].transparency.input = IdOf(transparency);
@@ -31,7 +31,7 @@ ZShadingNode* ZLayeredShader::GetLayerInput(u32 index, ZShaderLayer::Channel cha
 
 bool ZLayeredShader::SetLayerMaterials(ZShaderLayer::Channel channel, const ZArray<ZBase*>& materials)
 {
-    if (materials.Size() != m_layers.Size())
+    if (materials.Size() != m_layers.Size() || !HoldsAllOf(materials))
         return false;
     for (u32 i = 0; i < m_layers.Size(); ++i)
         (m_layers[i].*channel).input = IdOf(NodeCast<ZMaterial>(materials[i]));

@@ -27,13 +27,13 @@ public:
     u32 GetNumLayers() const { return m_layers.Size(); }
     void SetNumLayers(u32 count) { m_layers.Resize(count); }
 
-    /// An index out of range is logged, and gives false or null.
+    /// An index out of range is logged, and gives false or null. A node of another model is refused.
     bool SetLayer(u32 index, const ZBase* colour, const ZBase* transparency, const ZBase* glow);
     ZShadingNode* GetColourLayer(u32 index) const { return GetLayerInput(index, &ZShaderLayer::colour); }
     ZShadingNode* GetTransparencyLayer(u32 index) const { return GetLayerInput(index, &ZShaderLayer::transparency); }
     ZShadingNode* GetGlowLayer(u32 index) const { return GetLayerInput(index, &ZShaderLayer::glow); }
     ZShadingNode* GetLayerInput(u32 index, ZShaderLayer::Channel channel) const;
-    /// Takes one node for each layer, and no other number. Any but a material clears that layer's input.
+    /// Takes one node of the model for each layer, and no other number. Any but a material clears that layer's input.
     bool SetLayerMaterials(ZShaderLayer::Channel channel, const ZArray<ZBase*>& materials);
 
     bool GetIsTexture() const { return m_compositingFlag == kCompositeTextures; }

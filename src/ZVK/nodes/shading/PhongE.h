@@ -20,6 +20,12 @@ public:
 
     const ZPropertyAccessor* GetPropertyAccessor() const override { return &ZPhongEPropertyAccessor; }
 
+    /// The body does not carry the shininess, so a copy keeps the node's own.
+    void DoCopy(const ZBase& source) override
+    {
+        KeepingShininess([&] { ZNode::DoCopy(source); });
+    }
+
 protected:
     void Fields(ZFieldIO& io) override;
 

@@ -26,6 +26,14 @@ public:
 protected:
     void Fields(ZFieldIO& io) override;
     void TakeVersion3Head(const Version3Head& head) override;
+    /// Runs a copy that leaves the node its own shininess.
+    template <class Copy>
+    void KeepingShininess(Copy copy)
+    {
+        const float own = m_shininess;
+        copy();
+        m_shininess = own;
+    }
 
     float m_shininess = 0;
 

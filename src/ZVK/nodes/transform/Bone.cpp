@@ -8,6 +8,8 @@
 #include <ZVK/nodes/shading/Material.h>
 #include <ZVK/nodes/transform/InstanceList.h>
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace ZVK
@@ -70,11 +72,6 @@ struct RotateOrderWord
 ZVector3 Negated(const ZVector3& vector)
 {
     return {-vector.x, -vector.y, -vector.z};
-}
-
-void FollowParent(ZBone& bone, const ZBone& parent)
-{
-    bone.UpdateMatrices(parent.GetWorld(), false);
 }
 
 /// Clears bits of a model's flags, and puts the flags back at the end of the scope.
@@ -221,18 +218,57 @@ void ZBone::UpdateMatrices(const ZMatrix& parentWorld, bool recurse)
     m_matrices.inverse.Inverse(m_matrices.world);
     m_matrices.inverseTranspose = m_matrices.inverse.Transposed();
     if (recurse)
-        ForEachDescendant(FollowParent);
+        UpdateHierarchies({this}, false);
 }
 
 void ZBone::UpdateHierarchies(const ZArray<ZBone*>& roots)
 {
+    UpdateHierarchies(roots, true);
+}
+
+void ZBone::UpdateHierarchies(const ZArray<ZBone*>& roots, bool updateRoots)
+{
+    // Each bone listed below a root, with the first bone that lists it: the last root's first. A bone that more than
+    // one bone lists (as after a change of parent) follows the one that its parent id names.
     std::unordered_set<const ZBone*> met;
+    ZArray<std::pair<ZBone*, const ZBone*>> listed;
+    for (ZBone* const root : roots)
+        if (met.insert(root).second && updateRoots)
+            root->UpdateMatrices(ZMatrix(), false);
     for (u32 i = roots.Size(); i-- > 0;)
-        if (met.insert(roots[i]).second)
+        roots[i]->ForEachDescendant(
+            [&listed](ZBone& bone, const ZBone& lister) {
+                listed.Append({&bone, &lister});
+            },
+            met);
+
+    // A bone waits for its parent while that is still to be updated, so each is updated once and after its parent.
+    // One without a parent bone, or whose parents make a loop, follows the bone that lists it.
+    std::unordered_map<const ZBone*, const ZBone*> waiting(listed.begin(), listed.end());
+    struct Step
+    {
+        ZBone* bone = nullptr;
+        const ZBone* lister = nullptr;
+    };
+    ZArray<Step> chain;
+    for (const auto& entry : listed)
+    {
+        ZBone* bone = entry.first;
+        for (auto found = waiting.find(bone); found != waiting.end(); found = waiting.find(bone))
         {
-            roots[i]->UpdateMatrices(ZMatrix(), false);
-            roots[i]->ForEachDescendant(FollowParent, met);
+            chain.Append({bone, found->second});
+            waiting.erase(found);
+            bone = bone->GetParent();
         }
+        const bool loops = std::ranges::find(chain, bone, &Step::bone) != chain.end();
+        for (u32 step = chain.Size(); step-- > 0;)
+        {
+            const ZBone* const parent = chain[step].bone->GetParent();
+            const bool follows = parent && !(loops && step + 1 == chain.Size());
+            chain[step].bone->UpdateMatrices((follows ? parent : chain[step].lister)->GetWorld(), false);
+        }
+        chain.Clear();
+    }
 }
 
 void ZBone::CopyLinks(const ZBase& source)

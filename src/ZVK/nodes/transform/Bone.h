@@ -96,7 +96,7 @@ public:
     void ResetToBindPose() { m_pose = m_storedPose; }
     void StoreBindPoseMatrices() { m_bindMatrices = m_matrices; }
     virtual void UpdateMatrices(const ZMatrix& parentWorld, bool recurse);
-    /// Updates the roots and all below them, each bone once. One that several roots reach follows the last of them.
+    /// Updates the roots and all below them, each bone once and after its parent.
     static void UpdateHierarchies(const ZArray<ZBone*>& roots);
 
     void PreDelete(std::set<u32>& ids) override;
@@ -131,6 +131,8 @@ private:
     const Pose& GetPose(bool stored) const { return stored ? m_storedPose : m_pose; }
     const Matrices& GetMatrices(bool bind) const { return bind ? m_bindMatrices : m_matrices; }
 
+    /// Those below the roots follow the bones that their parent ids name.
+    static void UpdateHierarchies(const ZArray<ZBone*>& roots, bool updateRoots);
     template <class Visit>
     void ForEachDescendant(Visit visit) const;
     template <class Visit, class Set>
