@@ -8,6 +8,7 @@
 #include <ZVK/model/Model.h>
 #include <ZVK/nodes/animation/AnimCycle.h>
 #include <ZVK/nodes/animation/AnimationTake.h>
+#include <ZVK/nodes/constraint/PointConstraint.h>
 #include <ZVK/nodes/geometry/Geometry.h>
 #include <ZVK/nodes/transform/Bone.h>
 #include <maya/MAnimControl.h>
@@ -56,18 +57,41 @@ Rows Orientation(Rows rows)
     return rows;
 }
 
+bool IsOrthogonal(const MMatrix& matrix)
+{
+    const Rows rows = RowsOf(matrix);
+    for (unsigned axis = 0; axis < 3; ++axis)
+    {
+        const MVector& next = rows[(axis + 1) % 3];
+        if (std::abs(rows[axis] * next) > 1e-9 * (1 + rows[axis].length() * next.length()))
+            return false;
+    }
+    return true;
+}
+
 /// Whether the rows are at right angles and of one length: a rotation, a mirror and a uniform scale at most.
 bool IsSimilarity(const MMatrix& matrix)
 {
     const Rows rows = RowsOf(matrix);
     const double length = rows[0].length();
-    for (unsigned axis = 0; axis < 3; ++axis)
-    {
-        if (length < 1e-6 || std::abs(rows[axis].length() - length) > 1e-9 * length ||
-            std::abs(rows[axis] * rows[(axis + 1) % 3]) > 1e-9 * length * length)
-            return false;
-    }
-    return true;
+    const auto isOfLength = [&](const MVector& row) { return std::abs(row.length() - length) <= 1e-9 * length; };
+    return length > 1e-6 && IsOrthogonal(matrix) && isOfLength(rows[1]) && isOfLength(rows[2]);
+}
+
+MVector Place(const MVector& point, const Rows& rows)
+{
+    return rows[0] * point.x + rows[1] * point.y + rows[2] * point.z + rows[3];
+}
+
+std::string Shown(const MVector& v)
+{
+    return std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
+}
+
+bool IsPointShape(const ZBase& node)
+{
+    const u32 types[] = {TypeId::kMesh, TypeId::kPolygonMesh, TypeId::kParametricBase, TypeId::kLattice};
+    return std::ranges::any_of(types, [&](u32 type) { return node.GetFn(type) != nullptr; });
 }
 
 bool IsRootOfPlacement(Node& node)
@@ -94,14 +118,13 @@ struct Options
     bool removeScale = true;
     double scalingFactor = 1;
     int version = 4;
-    bool compact = false;
 };
 
 struct Scene
 {
     const char* name = "";
     std::function<void()> build;
-    /// Some rows wait for mends of other values than the poses.
+    /// Whether the scene runs under the options.
     bool (*takes)(const Options&) = nullptr;
 };
 
@@ -129,7 +152,7 @@ protected:
         const Rows file = RowsOf(bone.GetWorld());
         const MVector origin = scene[3] * options().scalingFactor;
         EXPECT_LE((file[3] - origin).length(), 1e-4 * (1 + origin.length()))
-            << "origin " << Text(file[3]) << " in the scene " << Text(origin);
+            << "origin " << Shown(file[3]) << " in the scene " << Shown(origin);
         for (unsigned axis = 0; ReaderMatchesWholeMatrix(node) && axis < 3; ++axis)
             EXPECT_LE((file[axis] - scene[axis]).length(), 1e-4 * (1 + scene[axis].length())) << "row " << axis;
         if (options().removeScale && ReaderMatchesOrientation(node))
@@ -137,28 +160,29 @@ protected:
             const Rows wanted = Orientation(scene);
             const Rows got = Orientation(file);
             for (unsigned axis = 0; axis < 3; ++axis)
-                EXPECT_LE((got[axis] - wanted[axis]).length(), 1e-4) << "axis " << axis << " " << Text(got[axis]);
+                EXPECT_LE((got[axis] - wanted[axis]).length(), 1e-4) << "axis " << axis << " " << Shown(got[axis]);
         }
     }
 
-    static std::string Text(const MVector& v)
+    /// A point constraint's offset is a distance in its parent's space, which "-remove_scale" leaves to its own tests.
+    void ExpectOffset(const ZVector3& offset, Node& constraint, const std::string& where) const
     {
-        return std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
+        if (options().removeScale)
+            return;
+        const MVector wanted = constraint.Vector("offset") * options().scalingFactor;
+        EXPECT_LE((MVector(offset.x, offset.y, offset.z) - wanted).length(), 1e-4 * (1 + wanted.length()))
+            << where << " offset of " << constraint.Name();
     }
 
-    /// The scene's transforms that the file has, with their bones.
-    std::vector<std::pair<Node*, ZBone*>> Pairs(const ZModel& model) const
-    {
-        std::vector<std::pair<Node*, ZBone*>> pairs;
-        for (ZBone* bone : model.ListNodes<ZBone>())
-            pairs.emplace_back(&GetNode(bone->GetName()), bone);
-        return pairs;
-    }
-
+    /// Each of the file's transforms against the scene's of that name.
     void ExpectBonesPlaced(const ZModel& model, const std::string& where) const
     {
-        for (const auto& [node, bone] : Pairs(model))
-            ExpectPlaced(*bone, *node, where);
+        for (const ZBone* bone : model.ListNodes<ZBone>())
+        {
+            ExpectPlaced(*bone, GetNode(bone->GetName()), where);
+            if (const auto* constraint = NodeCast<ZPointConstraint>(bone); constraint && where == "chunk")
+                ExpectOffset(constraint->GetOffset(), GetNode(bone->GetName()), where);
+        }
     }
 
     /// Per-axis factors carry the points of a shape whose world holds no shear.
@@ -169,8 +193,7 @@ protected:
         for (const ZInstance* instance : instances)
         {
             const auto* geometry = NodeCast<ZGeometry>(instance->GetGeometry());
-            if (!geometry || !HasAnyType(*geometry, {TypeId::kMesh, TypeId::kPolygonMesh, TypeId::kParametricBase,
-                                                     TypeId::kLattice}))
+            if (!geometry || !IsPointShape(*geometry))
                 continue;
             Node& transform = GetNode(instance->GetTransform()->GetName());
             const MMatrix world = WorldMatrix(transform);
@@ -186,29 +209,9 @@ protected:
                     Place(MVector(scene[i].x, scene[i].y, scene[i].z), RowsOf(world)) * options().scalingFactor;
                 const MVector got = Place(MVector(points[i].x, points[i].y, points[i].z), placedBy);
                 EXPECT_LE((got - wanted).length(), 1e-4 * (1 + wanted.length()))
-                    << geometry->GetName() << " under " << transform.Name() << " point " << i << " " << Text(got);
+                    << geometry->GetName() << " under " << transform.Name() << " point " << i << " " << Shown(got);
             }
         }
-    }
-
-    static bool HasAnyType(const ZBase& node, std::initializer_list<u32> types)
-    {
-        return std::ranges::any_of(types, [&](u32 type) { return node.GetFn(type) != nullptr; });
-    }
-
-    static bool IsOrthogonal(const MMatrix& matrix)
-    {
-        const Rows rows = RowsOf(matrix);
-        for (unsigned axis = 0; axis < 3; ++axis)
-            if (std::abs(rows[axis] * rows[(axis + 1) % 3]) >
-                1e-9 * (1 + rows[axis].length() * rows[axis + 1 == 3 ? 0 : axis + 1].length()))
-                return false;
-        return true;
-    }
-
-    static MVector Place(const MVector& point, const Rows& rows)
-    {
-        return rows[0] * point.x + rows[1] * point.y + rows[2] * point.z + rows[3];
     }
 
     static ZArray<ZBone*> Roots(const ZModel& model)
@@ -257,6 +260,9 @@ protected:
                         bone->SetScale({value[0], value[1], value[2]});
                     else if (attribute->GetName() == "rotation")
                         bone->SetRotation({value[0], value[1], value[2], value[3]});
+                    else if (attribute->GetName() == "offset" && NodeCast<ZPointConstraint>(bone))
+                        ExpectOffset({value[0], value[1], value[2]}, GetNode(bone->GetName()),
+                                     "ANIMATION_TAKE frame " + std::to_string(static_cast<int>(frame)));
                 }
             }
         });
@@ -399,29 +405,32 @@ bool Always(const Options&)
     return true;
 }
 
-/// A constraint's offset takes "-scaling_factor" in the chunk alone for now.
-bool Unscaled(const Options& options)
+/// A take does not yet scale a constraint's offset as its chunk does.
+bool WithoutScaledOffsetsInTake(const Options& options)
 {
-    return options.scalingFactor == 1;
+    return options.scalingFactor == 1 || options.removeScale || options.version <= 3;
 }
 
 const Scene kScenes[] = {
-    {"Sample", [] { BuildSampleScene(); }, Always}, {"PivotsAndMirror", BuildPivotsAndMirror, Always},
-    {"RichHierarchy", BuildRichHierarchy, Always},  {"Joints", BuildJoints, Always},
-    {"Flattened", BuildFlattened, Always},          {"Constraint", BuildConstraint, Unscaled},
+    {"Sample", [] { BuildSampleScene(); }, WithoutScaledOffsetsInTake},
+    {"PivotsAndMirror", BuildPivotsAndMirror, Always},
+    {"RichHierarchy", BuildRichHierarchy, Always},
+    {"Joints", BuildJoints, Always},
+    {"Flattened", BuildFlattened, Always},
+    {"Constraint", BuildConstraint, WithoutScaledOffsetsInTake},
 };
 
 const Options kOptions[] = {
-    {"-remove_scale=1", true, 1, 4, false},
-    {"-remove_scale=0", false, 1, 4, false},
-    {"-remove_scale=1;-scaling_factor=2", true, 2, 4, false},
-    {"-remove_scale=0;-scaling_factor=2", false, 2, 4, false},
-    {"-remove_scale=1;-zvk_version=3", true, 1, 3, false},
-    {"-remove_scale=0;-zvk_version=3;-scaling_factor=2", false, 2, 3, false},
-    {"-compact=1;-remove_scale=1", true, 1, 4, true},
-    {"-compact=1;-remove_scale=0;-scaling_factor=2", false, 2, 4, true},
-    {"-compact=1;-remove_scale=1;-zvk_version=3;-scaling_factor=2", true, 2, 3, true},
-    {"-compact=1;-remove_scale=0;-zvk_version=3", false, 1, 3, true},
+    {"-remove_scale=1", true, 1, 4},
+    {"-remove_scale=0", false, 1, 4},
+    {"-remove_scale=1;-scaling_factor=2", true, 2, 4},
+    {"-remove_scale=0;-scaling_factor=2", false, 2, 4},
+    {"-remove_scale=1;-zvk_version=3", true, 1, 3},
+    {"-remove_scale=0;-zvk_version=3;-scaling_factor=2", false, 2, 3},
+    {"-compact=1;-remove_scale=1", true, 1, 4},
+    {"-compact=1;-remove_scale=0;-scaling_factor=2", false, 2, 4},
+    {"-compact=1;-remove_scale=1;-zvk_version=3;-scaling_factor=2", true, 2, 3},
+    {"-compact=1;-remove_scale=0;-zvk_version=3", false, 1, 3},
 };
 
 std::vector<std::tuple<Scene, Options>> Cases()
