@@ -54,6 +54,16 @@ bool ReadChannels(const MFnTransform& transform, TransformPose& pose)
     return ReadRotations(transform, pose) && ReadOffset(transform, &MFnTransform::translation, pose.translate);
 }
 
+/// What a sample of a transform whose chunk is written reads: the rest stays as the chunk has it.
+bool ReadSampledChannels(const MFnTransform& transform, TransformPose& pose)
+{
+    double scale[3] = {};
+    if (!Check(transform.getScale(scale)) || !Check(transform.getRotation(pose.rotation, MSpace::kTransform)))
+        return false;
+    pose.scale = MVector(scale);
+    return ReadOffset(transform, &MFnTransform::translation, pose.translate);
+}
+
 bool ReadPivots(const MFnTransform& transform, TransformPose& pose)
 {
     return ReadOffset(transform, &MFnTransform::scalePivot, pose.scalePivot) &&
@@ -207,15 +217,16 @@ void KeepFixedParts(const TransformPose& chunk, TransformPose& pose)
     pose.compensates = chunk.compensates;
 }
 
+std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlacing);
+
 /// That of the parent, or nothing for a transform in the world.
-bool ReadParentPose(const MFnTransform& transform, std::optional<TransformPose>& parent)
+bool ReadParentPose(const MObject& node, std::optional<TransformPose>& parent)
 {
-    const MObject node = transform.parent(0);
     if (!node.hasFn(MFn::kTransform) || node.hasFn(MFn::kWorld))
         return true;
     MStatus status;
     const MFnTransform parentTransform(node, &status);
-    parent = Check(status) ? ReadTransformPose(parentTransform) : std::nullopt;
+    parent = Check(status) ? ReadPose(parentTransform, true) : std::nullopt;
     return parent.has_value();
 }
 
@@ -231,15 +242,28 @@ bool IsTakenFromMatrices(bool inheritsTransform)
     return GetExportOptions().compact || (!inheritsTransform && IsPlacedInParent(inheritsTransform));
 }
 
-std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
+namespace
+{
+
+/// Whether the channels put the origin where the scene has it with no need to ask: in the world, no pivot moves it.
+bool LandsByItself(const TransformPose& pose, bool isPlacedInWorld)
+{
+    const MVector none;
+    return isPlacedInWorld && pose.scalePivot == none && pose.rotatePivot == none && pose.scalePivotTranslate == none &&
+           pose.rotatePivotTranslate == none;
+}
+
+/// `isPlacing` asks for the placement, which a child needs.
+std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlacing)
 {
     MDagPath path;
     MDagPath parentPath;
     MStatus status;
-    const MFnDagNode parentNode(transform.parent(0), &status);
+    const MObject parentObject = transform.parent(0);
+    const MFnDagNode parentNode(parentObject, &status);
     std::optional<TransformPose> parent;
     if (!Check(transform.getPath(path)) || !Check(status) || !Check(parentNode.getPath(parentPath)) ||
-        !ReadParentPose(transform, parent))
+        !ReadParentPose(parentObject, parent))
         return std::nullopt;
 
     const ExportOptions& options = GetExportOptions();
@@ -247,33 +271,60 @@ std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
     const bool placedInParent = IsPlacedInParent(inherits);
     const bool fromMatrix = IsTakenFromMatrices(inherits);
     const bool isJoint = transform.object().hasFn(MFn::kJoint);
+    const ExportContext* context = GetExportContext();
+    const TransformPose* chunk = context ? context->FindChunkPose(transform.object()) : nullptr;
     TransformPose pose;
     MMatrix matrix;
-    if (fromMatrix && ReadPlacedMatrix(transform, path, parentPath, placedInParent, matrix))
+    if (fromMatrix)
+    {
+        if (!ReadPlacedMatrix(transform, path, parentPath, placedInParent, matrix))
+            return std::nullopt;
         Decompose(matrix, pose);
-    else if (fromMatrix || !ReadChannels(transform, pose) || !ReadPivots(transform, pose))
+    }
+    else if (chunk ? !ReadSampledChannels(transform, pose)
+                   : !ReadChannels(transform, pose) || !ReadPivots(transform, pose))
+    {
         return std::nullopt;
+    }
     pose.sceneScale = pose.scale;
 
-    if (options.removeScale)
+    const MVector factors =
+        (options.removeScale ? ScaleFromMatrix(WorldAbove(parentPath, placedInParent)) : MVector(1, 1, 1)) *
+        options.scalingFactor;
+    if (chunk)
     {
-        RemoveScale(pose, ScaleFromMatrix(WorldAbove(parentPath, placedInParent)) * options.scalingFactor, fromMatrix);
+        // The pivots are the chunk's, scaled already, and a sample has no bind pose.
+        pose.translate = MultiplyByAxis(pose.translate, factors);
+        if (options.removeScale)
+            pose.scale = SignOf(pose.scale);
+    }
+    else if (options.removeScale)
+    {
+        RemoveScale(pose, factors, fromMatrix);
     }
     else
     {
-        ScaleOffsets(pose, MVector(1, 1, 1) * options.scalingFactor);
+        ScaleOffsets(pose, factors);
         for (unsigned axis = 0; axis < 3; ++axis)
             pose.bindPose[3][axis] *= options.scalingFactor;
     }
     if (isJoint && !MatchCompensation(transform, parent ? &*parent : nullptr, fromMatrix, pose))
         return std::nullopt;
-    if (const ExportContext* context = GetExportContext())
-        if (const TransformPose* chunk = context->FindChunkPose(transform.object()))
-            KeepFixedParts(*chunk, pose);
+    if (chunk)
+        KeepFixedParts(*chunk, pose);
 
-    const MMatrix placedWithin = placedInParent && parent ? parent->placed : MMatrix::identity;
-    PlaceOrigin(pose, path.inclusiveMatrix(), isJoint, parent ? &*parent : nullptr, placedWithin);
+    const bool isPlacedInWorld = !placedInParent || !parent;
+    if (isPlacing || !LandsByItself(pose, isPlacedInWorld))
+        PlaceOrigin(pose, path.inclusiveMatrix(), isJoint, parent ? &*parent : nullptr,
+                    isPlacedInWorld ? MMatrix::identity : parent->placed);
     return pose;
+}
+
+} // namespace
+
+std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
+{
+    return ReadPose(transform, false);
 }
 
 bool BakeJointOrient(const OrientationRecord& record)
