@@ -322,9 +322,9 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlac
 
 } // namespace
 
-std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
+std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform, bool isPlacing)
 {
-    return ReadPose(transform, false);
+    return ReadPose(transform, isPlacing);
 }
 
 bool BakeJointOrient(const OrientationRecord& record)

@@ -48,7 +48,8 @@ bool IsTakenFromMatrices(bool inheritsTransform);
 /// The pose at the current time. With "-remove_scale" the scale keeps its sign, so that a mirror stays a mirror, and
 /// the translation is the one that puts the transform's origin where the scene has it, whatever the scale above and
 /// about the pivots that the file no longer holds. Nothing after a failure, which is shown.
-std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform);
+/// `isPlacing` asks for `placed` even where the origin needs no help.
+std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform, bool isPlacing = false);
 
 /// When a joint's orient is no longer the one that was collected, folds both its orientations into its rotation. This
 /// changes the scene, for good.

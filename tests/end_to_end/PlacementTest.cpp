@@ -185,7 +185,7 @@ protected:
         }
     }
 
-    /// Per-axis factors carry the points of a shape whose world holds no shear.
+    /// Each point of a shape, placed by its file's transform, against the scene's world point.
     void ExpectPointsPlaced(const ZModel& model) const
     {
         ZArray<ZInstance*> instances;
@@ -197,8 +197,6 @@ protected:
                 continue;
             Node& transform = GetNode(instance->GetTransform()->GetName());
             const MMatrix world = WorldMatrix(transform);
-            if (options().removeScale ? !IsOrthogonal(world) : !ReaderMatchesWholeMatrix(transform))
-                continue;
             const Points scene = PointsOf(GetNode(geometry->GetName()));
             const ZArray<ZVector3>& points = geometry->GetPoints();
             ASSERT_EQ(points.Size(), scene.size()) << geometry->GetName();
