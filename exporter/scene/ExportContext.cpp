@@ -38,6 +38,12 @@ const OrientationRecord* ExportContext::FindOrientationRecord(const MObject& nod
     return found != m_orientations.end() ? &found->second : nullptr;
 }
 
+const TransformPose* ExportContext::FindChunkPose(const MObject& node) const
+{
+    const auto found = m_chunkPoses.find(node);
+    return found != m_chunkPoses.end() ? &found->second : nullptr;
+}
+
 u32 ExportContext::IdForName(std::string_view name) const
 {
     return FindOrDefault(m_contents.nodeIds, name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/AnimatedNode.h"
+#include "scene/TransformPose.h"
 #include "support/Current.h"
 #include "support/Graph.h"
 
@@ -87,7 +88,15 @@ public:
     void NoteChunk(const MObject& node, std::string_view keyword) { m_chunkKeywords.try_emplace(node, keyword); }
     /// Empty for a node without a chunk.
     std::string FindChunkKeyword(const MObject& node) const;
-    void ForgetChunks() { m_chunkKeywords.clear(); }
+    /// The pose of a transform's chunk. Its samples keep the pivots and orientations that the chunk gave the reader.
+    void NoteChunkPose(const MObject& node, const TransformPose& pose) { m_chunkPoses.insert_or_assign(node, pose); }
+    /// Null for a transform without a chunk.
+    const TransformPose* FindChunkPose(const MObject& node) const;
+    void ForgetChunks()
+    {
+        m_chunkKeywords.clear();
+        m_chunkPoses.clear();
+    }
 
 private:
     friend class SceneCollector;
@@ -133,6 +142,7 @@ private:
     Contents m_contents;
     std::unordered_map<MObject, OrientationRecord, NodeHash> m_orientations;
     std::unordered_map<MObject, std::string, NodeHash> m_chunkKeywords;
+    std::unordered_map<MObject, TransformPose, NodeHash> m_chunkPoses;
     Current<ExportContext> m_current{*this};
 };
 

@@ -2,8 +2,10 @@
 
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
+#include "support/Graph.h"
 #include "support/Matrices.h"
 #include "support/Messages.h"
+#include "support/PlugValues.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFnIkJoint.h>
@@ -43,11 +45,23 @@ bool ReadChannels(const MFnTransform& transform, TransformPose& pose)
 {
     MStatus status;
     double scale[3] = {};
+    double shear[3] = {};
     pose.bindPose = transform.transformation(&status).asMatrix();
-    if (!Check(status) || !Check(transform.getScale(scale)))
+    if (!Check(status) || !Check(transform.getScale(scale)) || !Check(transform.getShear(shear)))
         return false;
     pose.scale = MVector(scale);
+    pose.shear = MVector(shear);
     return ReadRotations(transform, pose) && ReadOffset(transform, &MFnTransform::translation, pose.translate);
+}
+
+/// What a sample of a transform whose chunk is written reads: the rest stays as the chunk has it.
+bool ReadSampledChannels(const MFnTransform& transform, TransformPose& pose)
+{
+    double scale[3] = {};
+    if (!Check(transform.getScale(scale)) || !Check(transform.getRotation(pose.rotation, MSpace::kTransform)))
+        return false;
+    pose.scale = MVector(scale);
+    return ReadOffset(transform, &MFnTransform::translation, pose.translate);
 }
 
 bool ReadPivots(const MFnTransform& transform, TransformPose& pose)
@@ -58,10 +72,24 @@ bool ReadPivots(const MFnTransform& transform, TransformPose& pose)
            ReadOffset(transform, &MFnTransform::rotatePivotTranslation, pose.rotatePivotTranslate);
 }
 
+/// The transform's matrix within the one that it is placed in. No matrix within a parent that flattens space gives
+/// the transform's world, and its own matrix, which Maya places in the parent, is the nearest.
+bool ReadPlacedMatrix(const MFnTransform& transform, const MDagPath& path, const MDagPath& parentPath,
+                      bool placedInParent, MMatrix& matrix)
+{
+    if (!placedInParent || !IsSingular(parentPath.inclusiveMatrix()))
+    {
+        matrix = MatrixBelow(path, parentPath, placedInParent);
+        return true;
+    }
+    MStatus status;
+    matrix = transform.transformation(&status).asMatrix();
+    return Check(status);
+}
+
 void Decompose(const MMatrix& matrix, TransformPose& pose)
 {
-    pose.shear = MVector();
-    FactorMatrix(matrix, pose.scale, *pose.shear, pose.rotation);
+    FactorMatrix(matrix, pose.scale, pose.shear, pose.rotation);
     pose.translate = TranslationFromMatrix(matrix);
     pose.bindPose = matrix;
 }
@@ -71,16 +99,17 @@ void ScaleOffsets(TransformPose& pose, const MVector& factors)
     for (MVector* offset :
          {&pose.translate, &pose.scalePivot, &pose.rotatePivot, &pose.scalePivotTranslate, &pose.rotatePivotTranslate})
         *offset = MultiplyByAxis(*offset, factors);
+    pose.offsetScale = factors;
 }
 
-/// The factors make up, in every offset, for the scale that the ancestors lose.
-void RemoveScale(TransformPose& pose, const MVector& factors)
+/// The factors make up, in every offset, for the scale that the ancestors lose. A mirror keeps its sign.
+void RemoveScale(TransformPose& pose, const MVector& factors, bool fromMatrix)
 {
     ScaleOffsets(pose, factors);
-    pose.bindPose = NormaliseRows(pose.bindPose, pose.shear ? ScaleFromMatrix(pose.bindPose) : pose.scale);
+    pose.bindPose = NormaliseRows(pose.bindPose, fromMatrix ? ScaleFromMatrix(pose.bindPose) : Absolute(pose.scale));
     for (unsigned axis = 0; axis < 3; ++axis)
         pose.bindPose[3][axis] *= factors[axis];
-    pose.scale = MVector(1, 1, 1);
+    pose.scale = SignOf(pose.scale);
 }
 
 /// A transform that cannot say is taken to inherit, as a new one does.
@@ -88,6 +117,117 @@ bool InheritsTransform(const MFnTransform& transform)
 {
     bool inherits = true;
     return !transform.findPlug("inheritsTransform").getValue(inherits) || inherits;
+}
+
+/// The scale of a joint's parent in the file that a reader undoes: it passes over an axis of 0.
+MVector UndoneScale(const MVector& parentScale)
+{
+    const auto undone = [](double scale) { return static_cast<float>(scale) != 0 ? scale : 1.0; };
+    return {undone(parentScale.x), undone(parentScale.y), undone(parentScale.z)};
+}
+
+/// Whether a reader undoes the scale of the joint's parent: always in version 3, which cannot say.
+bool ReaderUndoesParentScale(const TransformPose& joint, const TransformPose* parent)
+{
+    return parent && (GetExportOptions().version <= 3 || joint.compensates);
+}
+
+/// Maya undoes only the scale that the parent feeds to the joint, and a pose taken from a matrix has it undone
+/// already. Where the reader would undo a scale that Maya does not, the file says so. Version 3 cannot: there the joint
+/// takes what the reader undoes in excess into its own scale, which gives Maya's pose where the two commute.
+bool MatchCompensation(const MFnTransform& joint, const TransformPose* parent, bool fromMatrix, TransformPose& pose)
+{
+    bool compensates = true;
+    if (!ReadPlug(joint, "segmentScaleCompensate", compensates))
+        return false;
+    const ExportOptions& options = GetExportOptions();
+    const bool undoneByMaya =
+        compensates && !fromMatrix && FirstSourceNode(joint.object(), "inverseScale") == joint.parent(0);
+    const bool parentScaled = parent && (!options.removeScale || parent->scale != MVector(1, 1, 1));
+    pose.compensates = compensates && (undoneByMaya || !parentScaled);
+    if (options.version > 3 || !parent)
+        return true;
+
+    // Without its scale, a transform keeps the sign of what Maya undoes.
+    MVector undoneInScene(1, 1, 1);
+    if (undoneByMaya)
+        undoneInScene = options.removeScale ? SignOf(parent->sceneScale) : parent->sceneScale;
+    const MVector undoneByReader = UndoneScale(parent->scale);
+    for (unsigned axis = 0; axis < 3; ++axis)
+        pose.scale[axis] *= undoneByReader[axis] / UndoneScale(undoneInScene)[axis];
+    return true;
+}
+
+/// The local matrix that a reader composes from the file. Version 3 has no shear and no pivot translations.
+MMatrix ComposeLocal(const TransformPose& pose, bool isJoint, const TransformPose* parent)
+{
+    const MMatrix turn = pose.rotationOrient.asMatrix() * pose.rotation.asMatrix();
+    if (isJoint)
+    {
+        MMatrix matrix = Scaling(pose.scale) * turn * pose.jointOrient.asMatrix();
+        if (ReaderUndoesParentScale(pose, parent))
+        {
+            const MVector undone = UndoneScale(parent->scale);
+            matrix *= Scaling({1 / undone.x, 1 / undone.y, 1 / undone.z});
+        }
+        return matrix * Translation(pose.translate);
+    }
+    const bool isOlder = GetExportOptions().version <= 3;
+    const MVector& scalePivot = pose.scalePivot;
+    const MVector& rotatePivot = pose.rotatePivot;
+    return Translation(-scalePivot) * Scaling(pose.scale) * Shearing(isOlder ? MVector() : pose.shear) *
+           Translation(scalePivot + (isOlder ? MVector() : pose.scalePivotTranslate) - rotatePivot) * turn *
+           Translation(rotatePivot + (isOlder ? MVector() : pose.rotatePivotTranslate) + pose.translate);
+}
+
+/// Whether a point lies where it should, but for rounding.
+bool Lands(const MVector& point, const MVector& wanted)
+{
+    constexpr double kRounding = 1e-9;
+    return (point - wanted).length() <= kRounding * (1 + wanted.length());
+}
+
+/// Where the channels leave the origin elsewhere than the scene has it (the file has lost a scale, a pivot's offset
+/// or a pivot translation), the translation is the one that puts it back. The bind pose follows.
+void PlaceOrigin(TransformPose& pose, const MMatrix& world, bool isJoint, const TransformPose* parent,
+                 const MMatrix& placedWithin)
+{
+    const MVector wanted = TranslationFromMatrix(world) * GetExportOptions().scalingFactor;
+    MMatrix local = ComposeLocal(pose, isJoint, parent);
+    if (!Lands(TranslationFromMatrix(local * placedWithin), wanted))
+    {
+        const MVector offset = TranslationFromMatrix(local) - pose.translate;
+        pose.translate = PlacePoint(wanted, placedWithin.inverse()) - offset;
+        local = ComposeLocal(pose, isJoint, parent);
+        pose.bindPose = local;
+    }
+    pose.placed = local * placedWithin;
+}
+
+/// A sample changes the translation, rotation and scale alone: the reader keeps the rest of the chunk.
+void KeepFixedParts(const TransformPose& chunk, TransformPose& pose)
+{
+    pose.scalePivot = chunk.scalePivot;
+    pose.rotatePivot = chunk.rotatePivot;
+    pose.scalePivotTranslate = chunk.scalePivotTranslate;
+    pose.rotatePivotTranslate = chunk.rotatePivotTranslate;
+    pose.rotationOrient = chunk.rotationOrient;
+    pose.jointOrient = chunk.jointOrient;
+    pose.shear = chunk.shear;
+    pose.compensates = chunk.compensates;
+}
+
+std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlacing);
+
+/// That of the parent, or nothing for a transform in the world.
+bool ReadParentPose(const MObject& node, std::optional<TransformPose>& parent)
+{
+    if (!node.hasFn(MFn::kTransform) || node.hasFn(MFn::kWorld))
+        return true;
+    MStatus status;
+    const MFnTransform parentTransform(node, &status);
+    parent = Check(status) ? ReadPose(parentTransform, true) : std::nullopt;
+    return parent.has_value();
 }
 
 } // namespace
@@ -102,29 +242,89 @@ bool IsTakenFromMatrices(bool inheritsTransform)
     return GetExportOptions().compact || (!inheritsTransform && IsPlacedInParent(inheritsTransform));
 }
 
-std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform)
+namespace
+{
+
+/// Whether the channels put the origin where the scene has it with no need to ask: in the world, no pivot moves it.
+bool LandsByItself(const TransformPose& pose, bool isPlacedInWorld)
+{
+    const MVector none;
+    return isPlacedInWorld && pose.scalePivot == none && pose.rotatePivot == none && pose.scalePivotTranslate == none &&
+           pose.rotatePivotTranslate == none;
+}
+
+/// `isPlacing` asks for the placement, which a child needs.
+std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlacing)
 {
     MDagPath path;
     MDagPath parentPath;
     MStatus status;
-    const MFnDagNode parent(transform.parent(0), &status);
-    if (!Check(transform.getPath(path)) || !Check(status) || !Check(parent.getPath(parentPath)))
+    const MObject parentObject = transform.parent(0);
+    const MFnDagNode parentNode(parentObject, &status);
+    std::optional<TransformPose> parent;
+    if (!Check(transform.getPath(path)) || !Check(status) || !Check(parentNode.getPath(parentPath)) ||
+        !ReadParentPose(parentObject, parent))
         return std::nullopt;
 
     const ExportOptions& options = GetExportOptions();
     const bool inherits = InheritsTransform(transform);
     const bool placedInParent = IsPlacedInParent(inherits);
+    const bool fromMatrix = IsTakenFromMatrices(inherits);
+    const bool isJoint = transform.object().hasFn(MFn::kJoint);
+    const ExportContext* context = GetExportContext();
+    const TransformPose* chunk = context ? context->FindChunkPose(transform.object()) : nullptr;
     TransformPose pose;
-    if (IsTakenFromMatrices(inherits))
-        Decompose(MatrixBelow(path, parentPath, placedInParent), pose);
-    else if (!ReadChannels(transform, pose) || !ReadPivots(transform, pose))
+    MMatrix matrix;
+    if (fromMatrix)
+    {
+        if (!ReadPlacedMatrix(transform, path, parentPath, placedInParent, matrix))
+            return std::nullopt;
+        Decompose(matrix, pose);
+    }
+    else if (chunk ? !ReadSampledChannels(transform, pose)
+                   : !ReadChannels(transform, pose) || !ReadPivots(transform, pose))
+    {
         return std::nullopt;
+    }
+    pose.sceneScale = pose.scale;
 
-    if (options.removeScale)
-        RemoveScale(pose, ScaleFromMatrix(WorldAbove(parentPath, placedInParent)) * options.scalingFactor);
+    const MVector factors =
+        (options.removeScale ? ScaleFromMatrix(WorldAbove(parentPath, placedInParent)) : MVector(1, 1, 1)) *
+        options.scalingFactor;
+    if (chunk)
+    {
+        // The pivots are the chunk's, scaled already, and a sample has no bind pose.
+        pose.translate = MultiplyByAxis(pose.translate, factors);
+        if (options.removeScale)
+            pose.scale = SignOf(pose.scale);
+    }
+    else if (options.removeScale)
+    {
+        RemoveScale(pose, factors, fromMatrix);
+    }
     else
-        ScaleOffsets(pose, MVector(1, 1, 1) * options.scalingFactor);
+    {
+        ScaleOffsets(pose, factors);
+        for (unsigned axis = 0; axis < 3; ++axis)
+            pose.bindPose[3][axis] *= options.scalingFactor;
+    }
+    if (isJoint && !MatchCompensation(transform, parent ? &*parent : nullptr, fromMatrix, pose))
+        return std::nullopt;
+    if (chunk)
+        KeepFixedParts(*chunk, pose);
+
+    const bool isPlacedInWorld = !placedInParent || !parent;
+    if (isPlacing || !LandsByItself(pose, isPlacedInWorld))
+        PlaceOrigin(pose, path.inclusiveMatrix(), isJoint, parent ? &*parent : nullptr,
+                    isPlacedInWorld ? MMatrix::identity : parent->placed);
     return pose;
+}
+
+} // namespace
+
+std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform, bool isPlacing)
+{
+    return ReadPose(transform, isPlacing);
 }
 
 bool BakeJointOrient(const OrientationRecord& record)

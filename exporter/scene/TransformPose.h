@@ -17,6 +17,8 @@ struct TransformPose
 {
     MVector translate;
     MVector scale = {1, 1, 1};
+    /// What Maya scales by, before the options have their say.
+    MVector sceneScale = {1, 1, 1};
     MQuaternion rotation;
     MQuaternion rotationOrient;
     MQuaternion jointOrient;
@@ -25,8 +27,14 @@ struct TransformPose
     MVector scalePivotTranslate;
     MVector rotatePivotTranslate;
     MMatrix bindPose;
-    /// When the pose is taken from a matrix, the shear that the matrix holds. Otherwise the transform's own applies.
-    std::optional<MVector> shear;
+    /// The matrix's when the pose is taken from one, else the transform's own.
+    MVector shear;
+    /// What the offsets were multiplied by, in the parent's space; the bounds take it too.
+    MVector offsetScale = {1, 1, 1};
+    /// Of a joint, whether the file has it undo the scale of its parent, which a reader of version 3 always does.
+    bool compensates = true;
+    /// The transform's world matrix as a reader composes it from the file, placed where it does or does not inherit.
+    MMatrix placed;
 };
 
 /// Whether the file places a transform within its parent. One that does not inherit is placed in the world, but a
@@ -37,8 +45,11 @@ bool IsPlacedInParent(bool inheritsTransform);
 /// its channels: with "-compact", and where the file must place within its parent one that does not inherit.
 bool IsTakenFromMatrices(bool inheritsTransform);
 
-/// Nothing after a failure, which is shown.
-std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform);
+/// The pose at the current time. With "-remove_scale" the scale keeps its sign, so that a mirror stays a mirror, and
+/// the translation is the one that puts the transform's origin where the scene has it, whatever the scale above and
+/// about the pivots that the file no longer holds. Nothing after a failure, which is shown.
+/// `isPlacing` asks for `placed` even where the origin needs no help.
+std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform, bool isPlacing = false);
 
 /// When a joint's orient is no longer the one that was collected, folds both its orientations into its rotation. This
 /// changes the scene, for good.

@@ -1,10 +1,14 @@
 #include "scene/WorldScale.h"
 
 #include "scene/ExportOptions.h"
+#include "scene/TransformPose.h"
 #include "support/Matrices.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFnDagNode.h>
+#include <maya/MFnTransform.h>
+
+#include <cmath>
 
 namespace ZVK
 {
@@ -22,6 +26,34 @@ AxisScale GetWorldScale(const MObject& dagNode)
     MDagPath path;
     MFnDagNode(dagNode).getPath(path);
     return GetWorldScale(path);
+}
+
+std::optional<MMatrix> GetPointPlacement(const MObject& shape)
+{
+    MDagPath path;
+    MStatus status;
+    const MFnDagNode node(shape, &status);
+    if (!status || !node.getPath(path))
+        return std::nullopt;
+    const MFnTransform transform(node.parent(0), &status);
+    const std::optional<TransformPose> pose = status ? ReadTransformPose(transform, true) : std::nullopt;
+    if (!pose || IsSingular(pose->placed))
+        return std::nullopt;
+
+    MMatrix wanted = path.inclusiveMatrix();
+    for (unsigned row = 0; row < 4; ++row)
+        for (unsigned column = 0; column < 3; ++column)
+            wanted[row][column] *= GetExportOptions().scalingFactor;
+    const MMatrix placement = wanted * pose->placed.inverse();
+
+    // A scale along the axes is what the factors do already, but for rounding.
+    const MVector factors = ScaleFromMatrix(placement);
+    const double size = factors.length() + 1;
+    for (unsigned row = 0; row < 4; ++row)
+        for (unsigned column = 0; column < 3; ++column)
+            if (row != column && std::abs(placement(row, column)) > 1e-9 * size)
+                return placement;
+    return std::nullopt;
 }
 
 float AverageScale(const AxisScale& scale)

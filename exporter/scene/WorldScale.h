@@ -2,6 +2,10 @@
 
 #include "output/LineWriters.h"
 
+#include <maya/MMatrix.h>
+
+#include <optional>
+
 class MDagPath;
 class MObject;
 
@@ -13,6 +17,10 @@ namespace ZVK
 AxisScale GetWorldScale(const MDagPath& path);
 /// Along the node's first path.
 AxisScale GetWorldScale(const MObject& dagNode);
+
+/// Where the file's transforms cannot give a shape's world matrix, as without scale below a shear or in version 3, what
+/// carries its points there: the scene's world matrix over the file's. Nothing where `GetWorldScale` does as well.
+std::optional<MMatrix> GetPointPlacement(const MObject& shape);
 
 /// The factor for a distance that has no axis.
 float AverageScale(const AxisScale& scale);

@@ -130,6 +130,60 @@ MVector MultiplyByAxis(const MVector& vector, const MVector& factors)
     return {vector.x * factors.x, vector.y * factors.y, vector.z * factors.z};
 }
 
+MVector Absolute(const MVector& vector)
+{
+    return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
+}
+
+MVector SignOf(const MVector& vector)
+{
+    const auto sign = [](double value) { return value < 0 ? -1.0 : 1.0; };
+    return {sign(vector.x), sign(vector.y), sign(vector.z)};
+}
+
+bool IsSingular(const MMatrix& matrix)
+{
+    constexpr double kLeastVolume = 1e-9; // of the box that the rows' lengths span
+    const MVector x = Row(matrix, 0);
+    const MVector y = Row(matrix, 1);
+    const MVector z = Row(matrix, 2);
+    const double box = x.length() * y.length() * z.length();
+    return box == 0 || std::abs((x ^ y) * z) < kLeastVolume * box;
+}
+
+MVector PlacePoint(const MVector& point, const MMatrix& matrix)
+{
+    MVector placed = TranslationFromMatrix(matrix);
+    for (unsigned axis = 0; axis < 3; ++axis)
+        placed = placed + Row(matrix, axis) * point[axis];
+    return placed;
+}
+
+MMatrix Translation(const MVector& offset)
+{
+    MMatrix matrix;
+    for (unsigned axis = 0; axis < 3; ++axis)
+        matrix[3][axis] = offset[axis];
+    return matrix;
+}
+
+MMatrix Scaling(const MVector& scale)
+{
+    MMatrix matrix;
+    for (unsigned axis = 0; axis < 3; ++axis)
+        matrix[axis][axis] = scale[axis];
+    return matrix;
+}
+
+MMatrix Shearing(const MVector& shear)
+{
+    MMatrix matrix;
+    matrix[1][0] = shear.x;
+    matrix[2][0] = shear.y;
+    matrix[2][1] = shear.z;
+    return matrix;
+}
+
 bool QuaternionsNearlyEqual(const MQuaternion& a, const MQuaternion& b)
 {
     constexpr double kTolerance = 0.001F;

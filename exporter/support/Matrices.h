@@ -31,6 +31,19 @@ MMatrix WorldAbove(const MDagPath& parent, bool placedInParent);
 MMatrix MatrixBelow(const MDagPath& path, const MDagPath& parent, bool placedInParent);
 
 MVector MultiplyByAxis(const MVector& vector, const MVector& factors);
+MVector Absolute(const MVector& vector);
+/// 1 or -1 by component; 0 counts as 1.
+MVector SignOf(const MVector& vector);
+
+/// Whether the first three rows span no volume, or one too small to invert soundly.
+bool IsSingular(const MMatrix& matrix);
+/// A point times the matrix, translation included.
+MVector PlacePoint(const MVector& point, const MMatrix& matrix);
+
+MMatrix Translation(const MVector& offset);
+MMatrix Scaling(const MVector& scale);
+/// Shear xy, xz and yz, in Maya's rows.
+MMatrix Shearing(const MVector& shear);
 
 /// Whether two unit quaternions are within about five degrees of being the same rotation.
 bool QuaternionsNearlyEqual(const MQuaternion& a, const MQuaternion& b);

@@ -4,6 +4,7 @@
 #include "scene/ExportOptions.h"
 #include "scene/WorldScale.h"
 #include "support/Graph.h"
+#include "support/Matrices.h"
 #include "support/Messages.h"
 
 #include <maya/MFnDagNode.h>
@@ -65,14 +66,9 @@ bool ReadDeformerQueue(MObject shape, std::vector<u32>& queue)
     return true;
 }
 
-} // namespace
-
-bool WritePoints(ExportStream& out, const MObject& shape)
-{
-    return WritePoints(out, shape, GetWorldScale(shape));
-}
-
-bool WritePoints(ExportStream& out, const MObject& shape, const AxisScale& scale)
+/// `place` gives the three floats of a point in the shape's space.
+template <class Place>
+bool WritePlacedPoints(ExportStream& out, const MObject& shape, Place place)
 {
     MObject geometry = shape;
     MStatus status;
@@ -85,11 +81,34 @@ bool WritePoints(ExportStream& out, const MObject& shape, const AxisScale& scale
     const ScopedIndent indent(out);
     for (; count > 0 && !point.isDone(); point.next())
     {
-        const MPoint position = point.position(MSpace::kObject);
-        WriteLine(out, static_cast<float>(position.x) * scale[0], static_cast<float>(position.y) * scale[1],
-                  static_cast<float>(position.z) * scale[2]);
+        const auto [x, y, z] = place(point.position(MSpace::kObject));
+        WriteLine(out, x, y, z);
     }
     return out.IsGood();
+}
+
+} // namespace
+
+AxisScale PlacedPoint(const MPoint& point, const MMatrix& placement)
+{
+    const MVector placed = PlacePoint(MVector(point.x, point.y, point.z), placement);
+    return {static_cast<float>(placed.x), static_cast<float>(placed.y), static_cast<float>(placed.z)};
+}
+
+bool WritePoints(ExportStream& out, const MObject& shape)
+{
+    const std::optional<MMatrix> placement = GetPointPlacement(shape);
+    if (!placement)
+        return WritePoints(out, shape, GetWorldScale(shape));
+    return WritePlacedPoints(out, shape, [&](const MPoint& position) { return PlacedPoint(position, *placement); });
+}
+
+bool WritePoints(ExportStream& out, const MObject& shape, const AxisScale& scale)
+{
+    return WritePlacedPoints(out, shape, [&](const MPoint& position) {
+        return AxisScale{static_cast<float>(position.x) * scale[0], static_cast<float>(position.y) * scale[1],
+                         static_cast<float>(position.z) * scale[2]};
+    });
 }
 
 bool WriteDeformerQueue(ExportStream& out, const MObject& shape)

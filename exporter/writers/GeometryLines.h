@@ -5,12 +5,17 @@
 #include "output/ExportStream.h"
 #include "output/LineWriters.h"
 
+#include <maya/MMatrix.h>
 #include <maya/MObject.h>
+#include <maya/MPoint.h>
 
 namespace ZVK
 {
 
-/// The "points" line and the shape's points, times its world scale.
+/// A point in a shape's space as `GetPointPlacement` carries it.
+AxisScale PlacedPoint(const MPoint& point, const MMatrix& placement);
+
+/// The "points" line and the shape's points, times its world scale or through its placement.
 bool WritePoints(ExportStream& out, const MObject& shape);
 /// Times another scale: a blend shape's target takes that of its base, as Maya blends the points in the base's space.
 bool WritePoints(ExportStream& out, const MObject& shape, const AxisScale& scale);

@@ -269,6 +269,25 @@ void WriteDirections(ExportStream& out, const SurfaceDirection& u, const Surface
     WriteKnotRow(out, "knots_v", v.knots);
 }
 
+/// `place` gives the three floats of a control point in the surface's space.
+template <class Place>
+bool WriteSurfaceCvs(ExportStream& out, const MObject& node, Place place)
+{
+    MStatus status;
+    const MFnNurbsSurface surface(node, &status);
+    MPointArray cvs;
+    if (!Check(status) || !Check(surface.getCVs(cvs, MSpace::kObject)))
+        return false;
+
+    out << "\tpoints " << cvs.length() << '\n';
+    for (unsigned i = 0; i < cvs.length(); ++i)
+    {
+        const auto [x, y, z] = place(cvs[i]);
+        out << "\t\t" << x << ' ' << y << ' ' << z << '\n';
+    }
+    return out.IsGood();
+}
+
 } // namespace
 
 bool ExportNurbsCurve(ExportStream& out, const MObject& node)
@@ -322,24 +341,18 @@ bool ExportNurbsSurface(ExportStream& out, const MObject& node)
 
 bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node)
 {
-    return WriteNurbsSurfaceCvs(out, node, GetWorldScale(node));
+    const std::optional<MMatrix> placement = GetPointPlacement(node);
+    if (!placement)
+        return WriteNurbsSurfaceCvs(out, node, GetWorldScale(node));
+    return WriteSurfaceCvs(out, node, [&](const MPoint& cv) { return PlacedPoint(cv, *placement); });
 }
 
 bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node, const AxisScale& scale)
 {
-    MStatus status;
-    const MFnNurbsSurface surface(node, &status);
-    MPointArray cvs;
-    if (!Check(status) || !Check(surface.getCVs(cvs, MSpace::kObject)))
-        return false;
-
-    out << "\tpoints " << cvs.length() << '\n';
-    for (unsigned i = 0; i < cvs.length(); ++i)
-    {
-        const auto scaled = [&](unsigned axis) { return static_cast<float>(cvs[i][axis] * scale[axis]); };
-        out << "\t\t" << scaled(0) << ' ' << scaled(1) << ' ' << scaled(2) << '\n';
-    }
-    return out.IsGood();
+    return WriteSurfaceCvs(out, node, [&](const MPoint& cv) {
+        const auto scaled = [&](unsigned axis) { return static_cast<float>(cv[axis] * scale[axis]); };
+        return AxisScale{scaled(0), scaled(1), scaled(2)};
+    });
 }
 
 } // namespace ZVK

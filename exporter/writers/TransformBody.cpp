@@ -4,6 +4,7 @@
 #include "scene/ExportOptions.h"
 #include "scene/TransformPose.h"
 #include "support/Graph.h"
+#include "support/Matrices.h"
 #include "support/Messages.h"
 #include "support/PlugValues.h"
 #include "writers/Instances.h"
@@ -72,8 +73,12 @@ bool WritePose(ExportStream& out, const MFnTransform& transform, const Transform
     out << "visible\t" << visible << '\n';
     WritePoseLine(out, "scale_pivot", pose.scalePivot);
     WritePoseLine(out, "rotate_pivot", pose.rotatePivot);
-    WritePoseLine(out, "min_bound", bounds.min());
-    WritePoseLine(out, "max_bound", bounds.max());
+    // The box is in the parent's space, as the offsets are.
+    const auto scaled = [&](const MPoint& corner) {
+        return MultiplyByAxis(MVector(corner.x, corner.y, corner.z), pose.offsetScale);
+    };
+    WritePoseLine(out, "min_bound", scaled(bounds.min()));
+    WritePoseLine(out, "max_bound", scaled(bounds.max()));
     WritePoseLine(out, "scale", pose.scale);
     WritePoseLine(out, "translate", pose.translate);
     WritePoseLine(out, "rotation_orient", pose.rotationOrient);
@@ -124,14 +129,13 @@ bool WriteVersion4Lines(ExportStream& out, const MFnTransform& transform, const 
     MStatus status;
     const MTransformationMatrix::RotationOrder order = transform.rotationOrder(&status);
     bool inherits = true;
-    double shear[3] = {};
-    if (!Check(status) || !ReadPlug(transform, "inheritsTransform", inherits) || !Check(transform.getShear(shear)))
+    if (!Check(status) || !ReadPlug(transform, "inheritsTransform", inherits))
         return false;
 
     const auto writeDoubles = [&](const char* key, const MVector& v) { WriteLine(out, key, v.x, v.y, v.z); };
     WriteRotationOrder(out, order);
     WriteLine(out, "inherits_transform", inherits);
-    writeDoubles("shearing", pose.shear.value_or(MVector(shear)));
+    writeDoubles("shearing", pose.shear);
     writeDoubles("rotate_pivot_translate", pose.rotatePivotTranslate);
     writeDoubles("scale_pivot_translate", pose.scalePivotTranslate);
     return std::ranges::all_of(kLimitLines,
@@ -218,6 +222,8 @@ bool WriteTransformBody(ExportStream& out, const MObject& node, const ExportCont
     const std::optional<TransformPose> pose = ReadTransformPose(transform);
     if (!pose || !WritePose(out, transform, *pose))
         return false;
+    if (ExportContext* current = GetExportContext())
+        current->NoteChunkPose(node, *pose);
     if (GetExportOptions().version > 3 && !WriteVersion4Lines(out, transform, *pose))
         return false;
     WriteLine(out, "parent", context.IdForNode(transform.parent(0)));

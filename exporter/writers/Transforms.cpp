@@ -3,14 +3,13 @@
 #include "scene/CustomNodeTypes.h"
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
-#include "support/Graph.h"
-#include "support/PlugValues.h"
+#include "scene/TransformPose.h"
 #include "writers/Constraints.h"
 #include "writers/Dynamics.h"
 #include "writers/NodeChunk.h"
 #include "writers/TransformBody.h"
 
-#include <maya/MFnDagNode.h>
+#include <maya/MFnTransform.h>
 
 #include <algorithm>
 
@@ -59,25 +58,17 @@ constexpr TransformWriter kTransformWriters[] = {
     {MFn::kPlace3dTexture, WriteTexturePlacement3D, &ExportSettings::textures},
 };
 
-/// A reader divides a compensating joint by the scale of any parent. That is too much where Maya does not feed the
-/// parent's scale to the joint, and where the joint's pose comes from a matrix that holds the compensation already.
-bool ReaderWouldOvercompensate(const MObject& joint)
-{
-    const MObject parent = MFnDagNode(joint).parent(0);
-    const ExportOptions& options = GetExportOptions();
-    if (options.removeScale || parent.hasFn(MFn::kWorld))
-        return false;
-    return options.compact || FirstSourceNode(joint, "inverseScale") != parent;
-}
-
 bool WriteJoint(ExportStream& out, const MObject& node, const ExportContext& context)
 {
-    bool compensates = true;
-    if (!WriteNodeHeader(out, node, "JOINT") || !WriteTransformBody(out, node, context) ||
-        !ReadPlug(MFnDependencyNode(node), "segmentScaleCompensate", compensates))
+    if (!WriteNodeHeader(out, node, "JOINT") || !WriteTransformBody(out, node, context))
         return false;
     if (GetExportOptions().version > 3)
-        WriteLine(out, "segment_scale_compensate", compensates && !ReaderWouldOvercompensate(node));
+    {
+        const std::optional<TransformPose> pose = ReadTransformPose(MFnTransform(node));
+        if (!pose)
+            return false;
+        WriteLine(out, "segment_scale_compensate", pose->compensates);
+    }
     return WriteNodeFooter(out, node);
 }
 

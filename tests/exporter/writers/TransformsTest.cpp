@@ -7,6 +7,8 @@
 #include <ZVK/model/Model.h>
 #include <ZVK/nodes/transform/Bone.h>
 
+#include <regex>
+
 namespace ZVK
 {
 namespace
@@ -63,8 +65,10 @@ TEST_F(Transforms, AChunkHoldsThePoseTheLimitsAndWhatStandsBelow)
     const std::string leaf = "\tparent 1\n\tchild_joints 0\n\tINSTANCE_LIST\n\t{\n\t}\n";
     EXPECT_THAT(Chunk("JOINT", "left"), EndsWith(leaf + "\tsegment_scale_compensate 0\n}\n"));
 
+    // Version 3 has no pivot translations: they move the translation instead.
     Export("-anim=0;-remove_scale=0;-zvk_version=3");
-    EXPECT_EQ(Chunk("BONE", "top"), pose + family + "\t\t}\n\t}\n}\n");
+    EXPECT_EQ(Chunk("BONE", "top"), std::regex_replace(pose, std::regex("translate\t1 2 3"), "translate\t1 9 9") +
+                                        family + "\t\t}\n\t}\n}\n");
     EXPECT_THAT(Chunk("JOINT", "left"), EndsWith(leaf + "}\n"));
     EXPECT_NE(Load().FindNode("right"), nullptr);
 }
@@ -138,16 +142,23 @@ TEST_F(Transforms, ACompactJointIsNotCompensatedTwice)
 TEST_F(Transforms, TheOptionsDecideWhereScaleAndPivotsGo)
 {
     Node& parent = AddTransform("parent").Set("scale", {2, 4, 8});
-    AddTransform("child", &parent).Set("translate", {1, 1, 1}).Set("scale", {3, 3, 3}).Set("scalePivot", {1, 0, 0});
+    Node& child = AddTransform("child", &parent).Set("translate", {1, 1, 1}).Set("scale", {3, 3, 3});
+    // Its box in the parent's space runs from (-4, -2, -2) to (2, 4, 4).
+    AddNode("locator", "mark", &child.Set("scalePivot", {1, 0, 0}));
 
     const struct
     {
-        std::string options, pivot, scale, translate, lastRows;
+        std::string options, pivot, bounds, scale, translate, lastRows;
     } cases[] = {
-        {"-compact=0;-remove_scale=0", "10 0 0", "3 3 3", "10 10 10", "0 0 3 0\n\t\t-1 1 1 1"},
-        {"-compact=0;-remove_scale=1", "20 0 0", "1 1 1", "20 40 80", "0 0 1 0\n\t\t-20 40 80 1"},
-        {"-compact=1;-remove_scale=0", "0 0 0", "3 3 3", "-10 10 10", "0 0 3 0\n\t\t-1 1 1 1"},
-        {"-compact=1;-remove_scale=1", "0 0 0", "1 1 1", "-20 40 80", "0 0 1 0\n\t\t-20 40 80 1"},
+        {"-compact=0;-remove_scale=0", "10 0 0", "-40 -20 -20\n\tmax_bound\t20 40 40", "3 3 3", "10 10 10",
+         "0 0 3 0\n\t\t-10 10 10 1"},
+        // The scale about the pivot moves the origin by (-2, 0, 0), which the translation keeps once the scale is gone.
+        {"-compact=0;-remove_scale=1", "20 0 0", "-80 -80 -160\n\tmax_bound\t40 160 320", "1 1 1", "-20 40 80",
+         "0 0 1 0\n\t\t-20 40 80 1"},
+        {"-compact=1;-remove_scale=0", "0 0 0", "-40 -20 -20\n\tmax_bound\t20 40 40", "3 3 3", "-10 10 10",
+         "0 0 3 0\n\t\t-10 10 10 1"},
+        {"-compact=1;-remove_scale=1", "0 0 0", "-80 -80 -160\n\tmax_bound\t40 160 320", "1 1 1", "-20 40 80",
+         "0 0 1 0\n\t\t-20 40 80 1"},
     };
     for (const auto& c : cases)
     {
@@ -155,6 +166,7 @@ TEST_F(Transforms, TheOptionsDecideWhereScaleAndPivotsGo)
         Export("-anim=0;-scaling_factor=10;" + c.options);
         const std::string chunk = Chunk("BONE", "child");
         EXPECT_THAT(chunk, HasSubstr("\tscale_pivot\t" + c.pivot + '\n'));
+        EXPECT_THAT(chunk, HasSubstr("\tmin_bound\t" + c.bounds + '\n'));
         EXPECT_THAT(chunk, HasSubstr("\tscale\t" + c.scale + "\n\ttranslate\t" + c.translate + '\n'));
         EXPECT_THAT(chunk, HasSubstr(c.lastRows + "\n\trotation_order"));
     }
