@@ -124,8 +124,6 @@ struct Scene
 {
     const char* name = "";
     std::function<void()> build;
-    /// Whether the scene runs under the options.
-    bool (*takes)(const Options&) = nullptr;
 };
 
 class Placement : public ExportFixture, public testing::WithParamInterface<std::tuple<Scene, Options>>
@@ -221,19 +219,22 @@ protected:
         return roots;
     }
 
-    /// Each frame of the take, with the bones posed by `pose` and the scene at that frame.
+    /// Each frame that the take says it holds, from the start that it writes, with the bones posed by `pose` and the
+    /// scene at that frame.
     template <class Pose>
-    void ForEachFrame(const ZModel& model, const std::string& where, Pose pose) const
+    void ForEachFrame(const ZModel& model, const std::string& where, float start, u32 numFrames, Pose pose) const
     {
+        ASSERT_GT(numFrames, 0U) << where;
         const MTime before = MAnimControl::currentTime();
-        for (double frame = MAnimControl::minTime().value(); frame <= MAnimControl::maxTime().value(); ++frame)
+        for (u32 i = 0; i < numFrames; ++i)
         {
+            const double frame = start + static_cast<double>(i);
             for (ZBone* bone : model.ListNodes<ZBone>())
                 bone->ResetToBindPose();
             pose(static_cast<float>(frame));
             ZBone::UpdateHierarchies(Roots(model));
             SetFrame(frame);
-            ExpectBonesPlaced(model, where + " frame " + std::to_string(static_cast<int>(frame)));
+            ExpectBonesPlaced(model, where + " frame " + std::to_string(frame));
         }
         MAnimControl::setCurrentTime(before);
     }
@@ -241,7 +242,8 @@ protected:
     void ExpectTakePlaced(const ZModel& model) const
     {
         const ZAnimationTake& take = *model.ListNodes<ZAnimationTake>()[0];
-        ForEachFrame(model, "ANIMATION_TAKE", [&](float frame) {
+        const auto numFrames = static_cast<u32>(std::lround(take.GetEndTime() - take.GetStartTime()) + 1);
+        ForEachFrame(model, "ANIMATION_TAKE", take.GetStartTime(), numFrames, [&](float frame) {
             for (const auto& animNode : take.GetAnimNodes())
             {
                 auto* bone = NodeCast<ZBone>(animNode->GetNode());
@@ -260,7 +262,7 @@ protected:
                         bone->SetRotation({value[0], value[1], value[2], value[3]});
                     else if (attribute->GetName() == "offset" && NodeCast<ZPointConstraint>(bone))
                         ExpectOffset({value[0], value[1], value[2]}, GetNode(bone->GetName()),
-                                     "ANIMATION_TAKE frame " + std::to_string(static_cast<int>(frame)));
+                                     "ANIMATION_TAKE frame " + std::to_string(frame));
                 }
             }
         });
@@ -269,8 +271,8 @@ protected:
     void ExpectCyclePlaced(const ZModel& model) const
     {
         const auto& cycle = *NodeCast<ZAnimCycle>(model.GetAnimCycles()[0]);
-        ForEachFrame(model, "ANIM_CYCLE", [&](float frame) {
-            const auto index = static_cast<u32>(frame - cycle.GetStartFrame());
+        ForEachFrame(model, "ANIM_CYCLE", cycle.GetStartFrame(), cycle.GetNumFrames(), [&](float frame) {
+            const auto index = static_cast<u32>(std::lround(frame - cycle.GetStartFrame()));
             for (const auto& [id, anim] : cycle.GetBoneAnims())
             {
                 auto* bone = NodeCast<ZBone>(model.FindNode(id));
@@ -398,24 +400,38 @@ void BuildConstraint()
     Animate(follower["translateY"], {{1, 0}, {4, 2}});
 }
 
-bool Always(const Options&)
+/// A take that starts half a frame in; a turn of half a degree, which its child ten units away shows as about a
+/// tenth of a unit; and turns of whole half-revolutions, whose samples alternate between q and -q.
+void BuildSlowTurnsFromHalfAFrame()
 {
-    return true;
+    SetTimeRange(1.5, 4.5);
+    Node& breath = AddTransform("breath").Set("translate", {0, 1, 0});
+    AddTransform("fingertip", &breath).Set("translate", {10, 0, 0});
+    Animate(breath["rotateY"], {{1, 0}, {5, Degrees(0.5)}});
+    Animate(breath["translateX"], {{1, 0}, {5, 2}});
+    Node& spin = AddTransform("spin").Set("translate", {0, 0, 4});
+    AddTransform("rim", &spin).Set("translate", {1, 0, 0});
+    Animate(spin["rotateY"], {{1, 0}, {5, Degrees(1440)}});
 }
 
-/// A take does not yet scale a constraint's offset as its chunk does.
-bool WithoutScaledOffsetsInTake(const Options& options)
+/// A take that starts before frame 0, at a fraction.
+void BuildBeforeFrameZero()
 {
-    return options.scalingFactor == 1 || options.removeScale || options.version <= 3;
+    SetTimeRange(-1.5, 2);
+    Node& swing = AddTransform("swing").Set("scale", {1, 2, 1});
+    AddTransform("weight", &swing).Set("translate", {0, -3, 0});
+    Animate(swing["rotateZ"], {{-2, Degrees(-40)}, {2, Degrees(40)}});
 }
 
 const Scene kScenes[] = {
-    {"Sample", [] { BuildSampleScene(); }, WithoutScaledOffsetsInTake},
-    {"PivotsAndMirror", BuildPivotsAndMirror, Always},
-    {"RichHierarchy", BuildRichHierarchy, Always},
-    {"Joints", BuildJoints, Always},
-    {"Flattened", BuildFlattened, Always},
-    {"Constraint", BuildConstraint, WithoutScaledOffsetsInTake},
+    {"Sample", [] { BuildSampleScene(); }},
+    {"PivotsAndMirror", BuildPivotsAndMirror},
+    {"RichHierarchy", BuildRichHierarchy},
+    {"Joints", BuildJoints},
+    {"Flattened", BuildFlattened},
+    {"Constraint", BuildConstraint},
+    {"SlowTurnsFromHalfAFrame", BuildSlowTurnsFromHalfAFrame},
+    {"BeforeFrameZero", BuildBeforeFrameZero},
 };
 
 const Options kOptions[] = {
@@ -436,8 +452,7 @@ std::vector<std::tuple<Scene, Options>> Cases()
     std::vector<std::tuple<Scene, Options>> cases;
     for (const Scene& scene : kScenes)
         for (const Options& options : kOptions)
-            if (scene.takes(options))
-                cases.emplace_back(scene, options);
+            cases.emplace_back(scene, options);
     return cases;
 }
 
