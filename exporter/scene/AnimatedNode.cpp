@@ -163,11 +163,12 @@ bool Sample(ArraySeries<Element>& series)
                        [](Element& element) { return Sample(element); });
 }
 
+/// The series with its new sample; null when there is no such series or its plugs cannot be read.
 template <class Series>
-bool SampleNamed(SeriesMap<Series>& map, std::string_view name)
+Series* SampleNamed(SeriesMap<Series>& map, std::string_view name)
 {
     Series* series = FindSeries(map, name);
-    return series && Sample(*series);
+    return series && Sample(*series) ? series : nullptr;
 }
 
 void ReadComponentLetter(char letter, int* component)
@@ -235,35 +236,33 @@ bool AnimatedNode::PushRotationSample(std::string_view name, MQuaternion value)
 
 bool AnimatedNode::SampleFloatPlug(std::string_view name, double factor)
 {
-    FloatSeries* series = FindSeries(floatSeries, name);
-    if (!series || !Sample(*series))
-        return false;
-    series->samples.back() *= factor;
-    return true;
+    FloatSeries* series = SampleNamed(floatSeries, name);
+    if (series)
+        series->samples.back() *= factor;
+    return series != nullptr;
 }
 
 bool AnimatedNode::SampleColourPlugs(std::string_view name)
 {
-    return SampleNamed(colourSeries, name);
+    return SampleNamed(colourSeries, name) != nullptr;
 }
 
 bool AnimatedNode::SampleVectorPlugs(std::string_view name, const MVector& factors)
 {
-    VectorSeries* series = FindSeries(vectorSeries, name);
-    if (!series || !Sample(*series))
-        return false;
-    series->samples.back() = MultiplyByAxis(series->samples.back(), factors);
-    return true;
+    VectorSeries* series = SampleNamed(vectorSeries, name);
+    if (series)
+        series->samples.back() = MultiplyByAxis(series->samples.back(), factors);
+    return series != nullptr;
 }
 
 bool AnimatedNode::SampleFloatArrayPlugs(std::string_view name)
 {
-    return SampleNamed(floatArraySeries, name);
+    return SampleNamed(floatArraySeries, name) != nullptr;
 }
 
 bool AnimatedNode::SampleVectorArrayPlugs(std::string_view name)
 {
-    return SampleNamed(vectorArraySeries, name);
+    return SampleNamed(vectorArraySeries, name) != nullptr;
 }
 
 void AnimatedNode::SetVectorSourcePlugs(std::string_view name, const MPlug& x, const MPlug& y, const MPlug& z)

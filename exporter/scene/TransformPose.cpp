@@ -197,7 +197,8 @@ void PlaceOrigin(TransformPose& pose, const MMatrix& world, bool isJoint, const 
     if (!Lands(TranslationFromMatrix(local * placedWithin), wanted))
     {
         const MVector offset = TranslationFromMatrix(local) - pose.translate;
-        pose.translate = PlacePoint(wanted, placedWithin.inverse()) - offset;
+        const MPoint origin = MPoint(wanted) * placedWithin.inverse();
+        pose.translate = MVector(origin.x, origin.y, origin.z) - offset;
         local = ComposeLocal(pose, isJoint, parent);
         pose.bindPose = local;
     }

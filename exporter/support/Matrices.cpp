@@ -151,14 +151,6 @@ bool IsSingular(const MMatrix& matrix)
     return box == 0 || std::abs((x ^ y) * z) < kLeastVolume * box;
 }
 
-MVector PlacePoint(const MVector& point, const MMatrix& matrix)
-{
-    MVector placed = TranslationFromMatrix(matrix);
-    for (unsigned axis = 0; axis < 3; ++axis)
-        placed = placed + Row(matrix, axis) * point[axis];
-    return placed;
-}
-
 MMatrix Translation(const MVector& offset)
 {
     MMatrix matrix;

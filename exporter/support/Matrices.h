@@ -37,8 +37,6 @@ MVector SignOf(const MVector& vector);
 
 /// Whether the first three rows span no volume, or one too small to invert soundly.
 bool IsSingular(const MMatrix& matrix);
-/// A point times the matrix, translation included.
-MVector PlacePoint(const MVector& point, const MMatrix& matrix);
 
 MMatrix Translation(const MVector& offset);
 MMatrix Scaling(const MVector& scale);

@@ -91,7 +91,7 @@ bool WritePlacedPoints(ExportStream& out, const MObject& shape, Place place)
 
 AxisScale PlacedPoint(const MPoint& point, const MMatrix& placement)
 {
-    const MVector placed = PlacePoint(MVector(point.x, point.y, point.z), placement);
+    const MPoint placed = MPoint(point.x, point.y, point.z) * placement;
     return {static_cast<float>(placed.x), static_cast<float>(placed.y), static_cast<float>(placed.z)};
 }
 

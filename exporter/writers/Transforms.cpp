@@ -9,8 +9,6 @@
 #include "writers/NodeChunk.h"
 #include "writers/TransformBody.h"
 
-#include <maya/MFnTransform.h>
-
 #include <algorithm>
 
 namespace ZVK
@@ -64,7 +62,8 @@ bool WriteJoint(ExportStream& out, const MObject& node, const ExportContext& con
         return false;
     if (GetExportOptions().version > 3)
     {
-        const std::optional<TransformPose> pose = ReadTransformPose(MFnTransform(node));
+        // The body has noted the pose that it wrote.
+        const TransformPose* pose = context.FindChunkPose(node);
         if (!pose)
             return false;
         WriteLine(out, "segment_scale_compensate", pose->compensates);

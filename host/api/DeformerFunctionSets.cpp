@@ -54,13 +54,10 @@ Component PointIndices(const MDagPath& path, const MObject& component)
 }
 
 /// The element of "outputGeometry" whose chain ends at the shape; null for none.
-const Plug* OutputTo(Node& deformer, const MObject& shape)
+const Plug* OutputToShape(Node& deformer, const MObject& shape)
 {
     const Node* target = NodeOf(shape);
-    for (Plug* output : deformer["outputGeometry"].ConnectedElements())
-        if (target && DeformedShape(*output) == target)
-            return output;
-    return nullptr;
+    return target ? OutputTo(deformer, *target) : nullptr;
 }
 
 /// Null, and a failure, for an index beyond the wires.
@@ -116,7 +113,7 @@ unsigned MFnGeometryFilter::indexForOutputConnection(unsigned connection, MStatu
 unsigned MFnGeometryFilter::indexForOutputShape(const MObject& shape, MStatus* status) const
 {
     return Query("MFnGeometryFilter::indexForOutputShape", *this, status, [&](Node& node) {
-        const Plug* output = OutputTo(node, shape);
+        const Plug* output = OutputToShape(node, shape);
         Report(status, output ? MS::kSuccess : MS::kFailure);
         return output ? static_cast<unsigned>(output->Index()) : 0;
     });
@@ -207,7 +204,7 @@ MStatus MFnBlendShapeDeformer::getTargets(MObject base, int weightIndex, MObject
 {
     targets.clear();
     return Perform("MFnBlendShapeDeformer::getTargets", *this, [&](Node& node) -> MStatus {
-        const Plug* output = OutputTo(node, base);
+        const Plug* output = OutputToShape(node, base);
         if (!output || weightIndex < 0)
             return MS::kInvalidParameter;
         Plug& group = node["inputTarget"].Element(output->Index())["inputTargetGroup"].Element(weightIndex);

@@ -58,10 +58,8 @@ Plug& FirstOutput(Node& blendShape)
 /// The blend shape deforms the base from then on, if it did not already.
 int BaseIndex(Node& blendShape, Node& base)
 {
-    for (Plug* output : blendShape["outputGeometry"].ConnectedElements())
-        if (DeformedShape(*output) == &base)
-            return output->Index();
-    return AddMember(blendShape, base);
+    const Plug* output = OutputTo(blendShape, base);
+    return output ? output->Index() : AddMember(blendShape, base);
 }
 
 void ConnectTargetItem(Plug& weight, Node& target, int base, int item)
@@ -85,9 +83,7 @@ Node& AddDeformer(const std::string& type, const std::string& name, Node& shape)
 Node& AddTweak(const std::string& name, Node& shape, const PointOffsets& offsets)
 {
     Node& tweak = AddNodeAndSet("tweak", name);
-    const int index = AddMember(tweak, shape, {}, true);
-    const bool isMesh = shape.Is(MFn::kMesh);
-    Plug& list = tweak[isMesh ? "vlist" : "plist"].Element(index)[isMesh ? "vertex" : "controlPoints"];
+    Plug& list = TweakOffsets(tweak, AddMember(tweak, shape, {}, true), shape);
     for (const auto& [point, offset] : offsets)
         list.Element(point).Set(offset);
     return tweak;

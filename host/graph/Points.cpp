@@ -13,11 +13,10 @@ const char* GeometryInputName(const Node& shape)
     return shape.Is(MFn::kMesh) ? "inMesh" : shape.Is(MFn::kLattice) ? "latticeInput" : "create";
 }
 
-void AddTweaks(Points& points, Node& tweak, int index, bool isMesh)
+void AddTweaks(Points& points, Node& tweak, int index, const Node& shape)
 {
     const double envelope = tweak.Number("envelope");
-    Plug& offsets = tweak[isMesh ? "vlist" : "plist"].Element(index)[isMesh ? "vertex" : "controlPoints"];
-    for (Plug* offset : offsets.Elements())
+    for (Plug* offset : TweakOffsets(tweak, index, shape).Elements())
         if (const auto point = static_cast<std::size_t>(offset->Index()); point < points.size())
             points[point] += offset->Vector() * envelope;
 }
@@ -26,7 +25,7 @@ void AddChainTweaks(Points& points, Node& shape)
 {
     for (const Plug* output : ChainOutputs(shape))
         if (Node& deformer = output->GetNode(); deformer.Is(MFn::kTweak))
-            AddTweaks(points, deformer, output->Index(), shape.Is(MFn::kMesh));
+            AddTweaks(points, deformer, output->Index(), shape);
 }
 
 void Blend(Points& points, const BlendOffsets& target)
@@ -74,6 +73,20 @@ std::vector<Plug*> ChainOutputs(Node& shape)
 Plug& InputOf(const Plug& output)
 {
     return output.GetNode()["input"].Element(output.Index())["inputGeometry"];
+}
+
+Plug* OutputTo(Node& deformer, const Node& shape)
+{
+    for (Plug* output : deformer["outputGeometry"].ConnectedElements())
+        if (DeformedShape(*output) == &shape)
+            return output;
+    return nullptr;
+}
+
+Plug& TweakOffsets(Node& tweak, int index, const Node& shape)
+{
+    const bool isMesh = shape.Is(MFn::kMesh);
+    return tweak[isMesh ? "vlist" : "plist"].Element(index)[isMesh ? "vertex" : "controlPoints"];
 }
 
 Node* DeformedShape(Plug& output)

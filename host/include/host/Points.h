@@ -39,5 +39,10 @@ Plug& InputOf(const Plug& output);
 
 /// The shape at the end of the chain that leaves a deformer by one element of "outputGeometry"; null for none.
 Node* DeformedShape(Plug& output);
+/// The element of a deformer's "outputGeometry" whose chain ends at the shape; null for none.
+Plug* OutputTo(Node& deformer, const Node& shape);
+
+/// A tweak node's offsets for the shape that its "outputGeometry" of that index feeds.
+Plug& TweakOffsets(Node& tweak, int index, const Node& shape);
 
 } // namespace host
