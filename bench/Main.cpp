@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -27,6 +28,9 @@ constexpr int kManyBones = 100'000;
 constexpr int kManyTransforms = 20'000;
 constexpr int kFrames = 25;
 constexpr int kFewer = 10; ///< the smaller scene of a scaling row has this many times fewer nodes
+constexpr int kRigJoints = 200;
+constexpr int kRigFrames = 100;
+constexpr int kDepths[] = {25, 50, 100, 200};
 
 void Require(bool succeeded, const std::string& what)
 {
@@ -77,6 +81,23 @@ void BuildCrowd(int numTransforms)
     }
 }
 
+/// Joints in chains of the given depth, each a unit along its parent and turning and rising alike, as a spine, a tail
+/// or a rope does. A depth of 1 puts them all at the root.
+void BuildChains(int numJoints, int depth, int numFrames)
+{
+    host::ResetScene();
+    host::SetTimeRange(1, numFrames);
+    host::Node* parent = nullptr;
+    for (int i = 0; i < numJoints; ++i)
+    {
+        host::Node& joint = host::AddJoint("joint" + std::to_string(i), i % depth == 0 ? nullptr : parent);
+        joint.Set("translate", {1, 0, 0});
+        host::Animate(joint["rotateZ"], {{1, 0}, {static_cast<double>(numFrames), host::Degrees(30)}});
+        host::Animate(joint["translateY"], {{1, 0}, {static_cast<double>(numFrames), 0.5}});
+        parent = &joint;
+    }
+}
+
 /// A tree in which each bone has four children and a locator.
 void BuildSkeleton(ZVK::ZModel& model, int numBones)
 {
@@ -119,6 +140,7 @@ public:
             BuildCrowd(count);
             return Time(Export(""));
         });
+        RigRows();
     }
 
 private:
@@ -145,6 +167,35 @@ private:
             4);
         MemoryRow("peak memory of a binary load");
         Row("text export, with tangents", "bare `to_chars`", exported, bareExported, 3);
+    }
+
+    double TimeChains(int depth)
+    {
+        BuildChains(kRigJoints, depth, kRigFrames);
+        return Time(Export(""));
+    }
+
+    /// A chain costs what as many joints at the root do, whatever its depth.
+    void RigRows()
+    {
+        const std::string work =
+            "text export of " + std::to_string(kRigFrames) + " frames, " + std::to_string(kRigJoints) + " joints";
+        Row(work + " in one chain", "at the root", TimeChains(kRigJoints), TimeChains(1), 1.5);
+
+        std::vector<double> times;
+        std::string depths;
+        std::string measured;
+        for (const int depth : kDepths)
+        {
+            times.push_back(TimeChains(depth));
+            depths += (depths.empty() ? "" : ", ") + std::to_string(depth);
+            measured += (measured.empty() ? "" : ", ") + std::to_string(std::lround(times.back()));
+        }
+        // Four times the depth: 100 against 25 and 200 against 50.
+        const double ratio = std::max(times[2] / times[0], times[3] / times[1]);
+        std::printf("| %s in chains of %s | four times the depth | %s ms | **%.2f** | 1.2 |\n", work.c_str(),
+                    depths.c_str(), measured.c_str(), ratio);
+        std::fflush(stdout);
     }
 
     void MemoryRow(const char* work)

@@ -38,12 +38,6 @@ const OrientationRecord* ExportContext::FindOrientationRecord(const MObject& nod
     return found != m_orientations.end() ? &found->second : nullptr;
 }
 
-const TransformPose* ExportContext::FindChunkPose(const MObject& node) const
-{
-    const auto found = m_chunkPoses.find(node);
-    return found != m_chunkPoses.end() ? &found->second : nullptr;
-}
-
 u32 ExportContext::IdForName(std::string_view name) const
 {
     return FindOrDefault(m_contents.nodeIds, name);
@@ -104,6 +98,12 @@ std::string ExportContext::FindChunkKeyword(const MObject& node) const
 ExportContext* GetExportContext()
 {
     return Current<ExportContext>::Get();
+}
+
+FramePoses& CurrentPoses(FramePoses& outside)
+{
+    ExportContext* context = GetExportContext();
+    return context ? context->GetPoses() : outside;
 }
 
 u32 IdForName(std::string_view name)

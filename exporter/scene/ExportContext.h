@@ -88,14 +88,13 @@ public:
     void NoteChunk(const MObject& node, std::string_view keyword) { m_chunkKeywords.try_emplace(node, keyword); }
     /// Empty for a node without a chunk.
     std::string FindChunkKeyword(const MObject& node) const;
-    /// The pose of a transform's chunk. Its samples keep the pivots and orientations that the chunk gave the reader.
-    void NoteChunkPose(const MObject& node, const TransformPose& pose) { m_chunkPoses.insert_or_assign(node, pose); }
-    /// Null for a transform without a chunk.
-    const TransformPose* FindChunkPose(const MObject& node) const;
+    /// The transforms' poses: those of their chunks, whose samples keep the pivots and orientations that the chunk gave
+    /// the reader, and those of the current moment.
+    FramePoses& GetPoses() { return m_poses; }
     void ForgetChunks()
     {
         m_chunkKeywords.clear();
-        m_chunkPoses.clear();
+        m_poses.ForgetChunks();
     }
 
 private:
@@ -142,12 +141,14 @@ private:
     Contents m_contents;
     std::unordered_map<MObject, OrientationRecord, NodeHash> m_orientations;
     std::unordered_map<MObject, std::string, NodeHash> m_chunkKeywords;
-    std::unordered_map<MObject, TransformPose, NodeHash> m_chunkPoses;
+    FramePoses m_poses;
     Current<ExportContext> m_current{*this};
 };
 
 /// Null outside a session.
 ExportContext* GetExportContext();
+/// The current context's poses; outside a session, those given.
+FramePoses& CurrentPoses(FramePoses& outside);
 
 // The ids of the current context; 0 outside a session.
 u32 IdForName(std::string_view name);

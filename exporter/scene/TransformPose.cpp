@@ -7,6 +7,7 @@
 #include "support/Messages.h"
 #include "support/PlugValues.h"
 
+#include <maya/MAnimControl.h>
 #include <maya/MDagPath.h>
 #include <maya/MFnIkJoint.h>
 #include <maya/MPoint.h>
@@ -74,12 +75,12 @@ bool ReadPivots(const MFnTransform& transform, TransformPose& pose)
 
 /// The transform's matrix within the one that it is placed in. No matrix within a parent that flattens space gives
 /// the transform's world, and its own matrix, which Maya places in the parent, is the nearest.
-bool ReadPlacedMatrix(const MFnTransform& transform, const MDagPath& path, const MDagPath& parentPath,
+bool ReadPlacedMatrix(const MFnTransform& transform, const MMatrix& world, const MMatrix& parentWorld,
                       bool placedInParent, MMatrix& matrix)
 {
-    if (!placedInParent || !IsSingular(parentPath.inclusiveMatrix()))
+    if (!placedInParent || !IsSingular(parentWorld))
     {
-        matrix = MatrixBelow(path, parentPath, placedInParent);
+        matrix = MatrixBelow(world, parentWorld, placedInParent);
         return true;
     }
     MStatus status;
@@ -218,19 +219,6 @@ void KeepFixedParts(const TransformPose& chunk, TransformPose& pose)
     pose.compensates = chunk.compensates;
 }
 
-std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlacing);
-
-/// That of the parent, or nothing for a transform in the world.
-bool ReadParentPose(const MObject& node, std::optional<TransformPose>& parent)
-{
-    if (!node.hasFn(MFn::kTransform) || node.hasFn(MFn::kWorld))
-        return true;
-    MStatus status;
-    const MFnTransform parentTransform(node, &status);
-    parent = Check(status) ? ReadPose(parentTransform, true) : std::nullopt;
-    return parent.has_value();
-}
-
 } // namespace
 
 bool IsPlacedInParent(bool inheritsTransform)
@@ -246,39 +234,24 @@ bool IsTakenFromMatrices(bool inheritsTransform)
 namespace
 {
 
-/// Whether the channels put the origin where the scene has it with no need to ask: in the world, no pivot moves it.
-bool LandsByItself(const TransformPose& pose, bool isPlacedInWorld)
+/// Both poses at the current time, along the transform's path. A sample reads what moves and keeps the rest of its
+/// chunk. The parent's pose holds its world matrix, so no path above is asked again.
+std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagPath& path, const TransformPose* chunk,
+                                      const TransformPose* parent)
 {
-    const MVector none;
-    return isPlacedInWorld && pose.scalePivot == none && pose.rotatePivot == none && pose.scalePivotTranslate == none &&
-           pose.rotatePivotTranslate == none;
-}
-
-/// `isPlacing` asks for the placement, which a child needs.
-std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlacing)
-{
-    MDagPath path;
-    MDagPath parentPath;
-    MStatus status;
-    const MObject parentObject = transform.parent(0);
-    const MFnDagNode parentNode(parentObject, &status);
-    std::optional<TransformPose> parent;
-    if (!Check(transform.getPath(path)) || !Check(status) || !Check(parentNode.getPath(parentPath)) ||
-        !ReadParentPose(parentObject, parent))
-        return std::nullopt;
+    const MMatrix world = path.inclusiveMatrix();
+    const MMatrix& parentWorld = parent ? parent->world : MMatrix::identity;
 
     const ExportOptions& options = GetExportOptions();
     const bool inherits = InheritsTransform(transform);
     const bool placedInParent = IsPlacedInParent(inherits);
     const bool fromMatrix = IsTakenFromMatrices(inherits);
     const bool isJoint = transform.object().hasFn(MFn::kJoint);
-    const ExportContext* context = GetExportContext();
-    const TransformPose* chunk = context ? context->FindChunkPose(transform.object()) : nullptr;
     TransformPose pose;
     MMatrix matrix;
     if (fromMatrix)
     {
-        if (!ReadPlacedMatrix(transform, path, parentPath, placedInParent, matrix))
+        if (!ReadPlacedMatrix(transform, world, parentWorld, placedInParent, matrix))
             return std::nullopt;
         Decompose(matrix, pose);
     }
@@ -290,7 +263,7 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlac
     pose.sceneScale = pose.scale;
 
     const MVector factors =
-        (options.removeScale ? ScaleFromMatrix(WorldAbove(parentPath, placedInParent)) : MVector(1, 1, 1)) *
+        (options.removeScale ? ScaleFromMatrix(WorldAbove(parentWorld, placedInParent)) : MVector(1, 1, 1)) *
         options.scalingFactor;
     if (chunk)
     {
@@ -309,23 +282,117 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlac
         for (unsigned axis = 0; axis < 3; ++axis)
             pose.bindPose[3][axis] *= options.scalingFactor;
     }
-    if (isJoint && !MatchCompensation(transform, parent ? &*parent : nullptr, fromMatrix, pose))
+    if (isJoint && !MatchCompensation(transform, parent, fromMatrix, pose))
         return std::nullopt;
     if (chunk)
         KeepFixedParts(*chunk, pose);
 
+    // The placement costs little once the parent's is known, and every child needs it.
     const bool isPlacedInWorld = !placedInParent || !parent;
-    if (isPlacing || !LandsByItself(pose, isPlacedInWorld))
-        PlaceOrigin(pose, path.inclusiveMatrix(), isJoint, parent ? &*parent : nullptr,
-                    isPlacedInWorld ? MMatrix::identity : parent->placed);
+    PlaceOrigin(pose, world, isJoint, parent, isPlacedInWorld ? MMatrix::identity : parent->placed);
+    pose.world = world;
     return pose;
+}
+
+std::optional<TransformPose> ReadPose(const MFnTransform& transform, const TransformPose* chunk,
+                                      const TransformPose* parent)
+{
+    MDagPath path;
+    if (!Check(transform.getPath(path)))
+        return std::nullopt;
+    return ReadPose(transform, path, chunk, parent);
 }
 
 } // namespace
 
-std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform, bool isPlacing)
+std::optional<TransformPose> ReadChunkPose(const MFnTransform& transform, const TransformPose* parent)
 {
-    return ReadPose(transform, isPlacing);
+    return ReadPose(transform, nullptr, parent);
+}
+
+std::optional<TransformPose> ReadSamplePose(const MFnTransform& transform, const TransformPose& chunk,
+                                            const TransformPose* parent)
+{
+    return ReadPose(transform, &chunk, parent);
+}
+
+MObject ParentTransform(const MObject& node)
+{
+    const MObject parent = MFnDagNode(node).parent(0);
+    return parent.hasFn(MFn::kTransform) && !parent.hasFn(MFn::kWorld) ? parent : MObject();
+}
+
+const TransformPose* FramePoses::PoseOf(const MObject& transform)
+{
+    if (const MTime now = MAnimControl::currentTime(); !(now == m_time))
+    {
+        m_poses.clear();
+        m_time = now;
+    }
+    if (const auto found = m_poses.find(transform); found != m_poses.end())
+        return found->second ? &*found->second : nullptr;
+
+    // The parent's first, which its own parent's precedes: no pose is composed twice in one frame.
+    const TransformPose* parent = nullptr;
+    if (!ParentPoseOf(transform, parent))
+        return Remember(transform, std::nullopt);
+    MStatus status;
+    const MFnTransform transformFn(transform, &status);
+    const MDagPath* path = Check(status) ? PathOf(transformFn) : nullptr;
+    if (!path)
+        return Remember(transform, std::nullopt);
+    const TransformPose* chunk = m_isSampling ? FindChunkPose(transform) : nullptr;
+    return Remember(transform, ReadPose(transformFn, *path, chunk, parent));
+}
+
+const MDagPath* FramePoses::PathOf(const MFnTransform& transform)
+{
+    if (const auto found = m_paths.find(transform.object()); found != m_paths.end())
+        return &found->second;
+    MDagPath path;
+    if (!Check(transform.getPath(path)))
+        return nullptr;
+    return &m_paths.emplace(transform.object(), path).first->second;
+}
+
+bool FramePoses::ParentPoseOf(const MObject& transform, const TransformPose*& parent)
+{
+    const MObject parentObject = ParentTransform(transform);
+    parent = parentObject.isNull() ? nullptr : PoseOf(parentObject);
+    return parentObject.isNull() || parent;
+}
+
+void FramePoses::NoteChunkPose(const MObject& transform, const TransformPose& pose)
+{
+    m_chunks.insert_or_assign(transform, pose);
+    if (!m_isSampling)
+        Remember(transform, pose);
+}
+
+const TransformPose* FramePoses::FindChunkPose(const MObject& transform) const
+{
+    const auto found = m_chunks.find(transform);
+    return found != m_chunks.end() ? &found->second : nullptr;
+}
+
+void FramePoses::BeginFrame(bool isSampling)
+{
+    m_poses.clear();
+    m_time = MAnimControl::currentTime();
+    m_isSampling = isSampling;
+}
+
+void FramePoses::ForgetChunks()
+{
+    m_chunks.clear();
+    m_paths.clear();
+    BeginFrame(false);
+}
+
+const TransformPose* FramePoses::Remember(const MObject& transform, const std::optional<TransformPose>& pose)
+{
+    std::optional<TransformPose>& kept = m_poses.insert_or_assign(transform, pose).first->second;
+    return kept ? &*kept : nullptr;
 }
 
 bool BakeJointOrient(const OrientationRecord& record)

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "support/Graph.h"
+
+#include <maya/MDagPath.h>
 #include <maya/MFnTransform.h>
 #include <maya/MMatrix.h>
+#include <maya/MObject.h>
 #include <maya/MQuaternion.h>
+#include <maya/MTime.h>
 #include <maya/MVector.h>
 
 #include <optional>
+#include <unordered_map>
 
 namespace ZVK
 {
@@ -35,6 +41,8 @@ struct TransformPose
     bool compensates = true;
     /// The transform's world matrix as a reader composes it from the file, placed where it does or does not inherit.
     MMatrix placed;
+    /// The scene's world matrix of the transform, along its first path.
+    MMatrix world;
 };
 
 /// Whether the file places a transform within its parent. One that does not inherit is placed in the world, but a
@@ -45,11 +53,65 @@ bool IsPlacedInParent(bool inheritsTransform);
 /// its channels: with "-compact", and where the file must place within its parent one that does not inherit.
 bool IsTakenFromMatrices(bool inheritsTransform);
 
-/// The pose at the current time. With "-remove_scale" the scale keeps its sign, so that a mirror stays a mirror, and
-/// the translation is the one that puts the transform's origin where the scene has it, whatever the scale above and
-/// about the pivots that the file no longer holds. Nothing after a failure, which is shown.
-/// `isPlacing` asks for `placed` even where the origin needs no help.
-std::optional<TransformPose> ReadTransformPose(const MFnTransform& transform, bool isPlacing = false);
+/// The pose that a transform's chunk gives it at the current time, placed within its parent's as the file places it;
+/// `parent` is null for a transform whose parent is not one. With "-remove_scale" the scale keeps its sign, so that a
+/// mirror stays a mirror, and the translation is the one that puts the transform's origin where the scene has it,
+/// whatever the scale above and about the pivots that the file no longer holds. Nothing after a failure, which is
+/// shown.
+std::optional<TransformPose> ReadChunkPose(const MFnTransform& transform, const TransformPose* parent);
+
+/// A sample at the current time: translation, rotation and scale move, and the rest is the chunk's, which a reader
+/// keeps for every frame.
+std::optional<TransformPose> ReadSamplePose(const MFnTransform& transform, const TransformPose& chunk,
+                                            const TransformPose* parent);
+
+/// The node's first parent when that is a transform, else a null object.
+MObject ParentTransform(const MObject& node);
+
+/// The poses of one moment, each composed once and handed to its children, parent before child. Chunks are posed as
+/// their writer does; while sampling, a transform whose chunk pose was noted is sampled against it, and any other is
+/// posed as a chunk would pose it. A change of time forgets the poses; what else moves the scene calls `BeginFrame`.
+class FramePoses
+{
+public:
+    /// Null after a failure, which is shown; asking again gives null without showing it twice.
+    const TransformPose* PoseOf(const MObject& transform);
+    /// Null for a transform whose parent is not one; false after a failure.
+    bool ParentPoseOf(const MObject& transform, const TransformPose*& parent);
+
+    /// What a body wrote. It lasts until `ForgetChunks`, and is the pose of this moment too unless sampling.
+    void NoteChunkPose(const MObject& transform, const TransformPose& pose);
+    /// Null for a transform without a chunk.
+    const TransformPose* FindChunkPose(const MObject& transform) const;
+
+    /// Forgets the poses of the moment before.
+    void BeginFrame(bool isSampling);
+    void ForgetChunks();
+
+private:
+    const TransformPose* Remember(const MObject& transform, const std::optional<TransformPose>& pose);
+    /// A path stays while the export lasts, and asking Maya for one walks up to the world.
+    const MDagPath* PathOf(const MFnTransform& transform);
+
+    std::unordered_map<MObject, std::optional<TransformPose>, NodeHash> m_poses;
+    std::unordered_map<MObject, TransformPose, NodeHash> m_chunks;
+    std::unordered_map<MObject, MDagPath, NodeHash> m_paths;
+    MTime m_time;
+    bool m_isSampling = false;
+};
+
+/// Samples every frame while it lives, and puts the poses of chunks back when it ends.
+class ScopedSampling
+{
+public:
+    explicit ScopedSampling(FramePoses& poses) : m_poses(poses) { m_poses.BeginFrame(true); }
+    ScopedSampling(const ScopedSampling&) = delete;
+    ScopedSampling& operator=(const ScopedSampling&) = delete;
+    ~ScopedSampling() { m_poses.BeginFrame(false); }
+
+private:
+    FramePoses& m_poses;
+};
 
 /// When a joint's orient is no longer the one that was collected, folds both its orientations into its rotation. This
 /// changes the scene, for good.

@@ -1,5 +1,6 @@
 #include "scene/WorldScale.h"
 
+#include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
 #include "scene/TransformPose.h"
 #include "support/Matrices.h"
@@ -35,8 +36,8 @@ std::optional<MMatrix> GetPointPlacement(const MObject& shape)
     const MFnDagNode node(shape, &status);
     if (!status || !node.getPath(path))
         return std::nullopt;
-    const MFnTransform transform(node.parent(0), &status);
-    const std::optional<TransformPose> pose = status ? ReadTransformPose(transform, true) : std::nullopt;
+    FramePoses outside;
+    const TransformPose* pose = CurrentPoses(outside).PoseOf(node.parent(0));
     if (!pose || IsSingular(pose->placed))
         return std::nullopt;
 

@@ -120,8 +120,19 @@ bool ExportSession::WriteShading(ExportStream& out, const std::string& sidePath)
 /// Shapes and transforms, as they are before anything moves or deforms them.
 bool ExportSession::WriteAtRest(ExportStream& out)
 {
-    const RestPose restPose;
-    return WriteGeometry(out) && ExportTransforms(out, m_context);
+    FramePoses& poses = m_context.GetPoses();
+    bool written = false;
+    {
+        const RestPose restPose;
+        poses.BeginFrame(false);
+        written = WriteGeometry(out);
+        // A joint's chunk may bake its orients, which the shapes' placement read as they were.
+        poses.BeginFrame(false);
+        written = written && ExportTransforms(out, m_context);
+    }
+    // The scene is no longer at rest.
+    poses.BeginFrame(false);
+    return written;
 }
 
 /// What acts on shapes and transforms, or groups them.

@@ -115,14 +115,14 @@ MVector TranslationFromMatrix(const MMatrix& matrix)
     return Row(matrix, 3);
 }
 
-MMatrix WorldAbove(const MDagPath& parent, bool placedInParent)
+MMatrix WorldAbove(const MMatrix& parentWorld, bool placedInParent)
 {
-    return placedInParent ? parent.inclusiveMatrix() : MMatrix::identity;
+    return placedInParent ? parentWorld : MMatrix::identity;
 }
 
-MMatrix MatrixBelow(const MDagPath& path, const MDagPath& parent, bool placedInParent)
+MMatrix MatrixBelow(const MMatrix& world, const MMatrix& parentWorld, bool placedInParent)
 {
-    return placedInParent ? path.inclusiveMatrix() * parent.inclusiveMatrixInverse() : path.inclusiveMatrix();
+    return placedInParent ? world * parentWorld.inverse() : world;
 }
 
 MVector MultiplyByAxis(const MVector& vector, const MVector& factors)

@@ -25,10 +25,10 @@ void FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuater
 MVector TranslationFromMatrix(const MMatrix& matrix);
 
 /// The world matrix that a transform's own matrix is placed in: its parent's, or else the world's.
-MMatrix WorldAbove(const MDagPath& parent, bool placedInParent);
+MMatrix WorldAbove(const MMatrix& parentWorld, bool placedInParent);
 
 /// The transform's matrix within `WorldAbove`, taken from world matrices.
-MMatrix MatrixBelow(const MDagPath& path, const MDagPath& parent, bool placedInParent);
+MMatrix MatrixBelow(const MMatrix& world, const MMatrix& parentWorld, bool placedInParent);
 
 MVector MultiplyByAxis(const MVector& vector, const MVector& factors);
 MVector Absolute(const MVector& vector);

@@ -46,10 +46,14 @@ bool SampleBones(std::vector<Bone>& bones, const FrameRange& range)
 {
     for (Bone& bone : bones)
         bone.samples.reserve(range.numFrames);
+    FramePoses outside;
+    FramePoses& poses = CurrentPoses(outside);
+    const ScopedSampling sampling(poses);
     for (u32 sample = 0; sample < range.numFrames; ++sample)
     {
         if (!Check(MAnimControl::setCurrentTime(range.TimeOfSample(sample))))
             return false;
+        poses.BeginFrame(true);
         // A bone that cannot be read keeps its blank sample, and with it its place in the frames.
         for (Bone& bone : bones)
             SampleBoneTransform(bone.node, &bone.samples.emplace_back());

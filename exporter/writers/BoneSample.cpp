@@ -1,6 +1,6 @@
 #include "writers/BoneSample.h"
 
-#include "scene/TransformPose.h"
+#include "scene/ExportContext.h"
 #include "support/Messages.h"
 #include "support/PlugValues.h"
 
@@ -15,7 +15,8 @@ bool SampleBoneTransform(const MObject& node, BoneSample* sample)
     const MFnTransform transform(node, &status);
     if (!Check(status))
         return false;
-    const std::optional<TransformPose> pose = ReadTransformPose(transform);
+    FramePoses outside;
+    const TransformPose* pose = CurrentPoses(outside).PoseOf(node);
     BoneSample taken;
     if (!pose || !ReadPlug(transform, "visibility", taken.visible))
         return false;

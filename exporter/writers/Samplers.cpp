@@ -21,6 +21,7 @@
 #include <maya/MFnVortexField.h>
 #include <maya/MFnWireDeformer.h>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace ZVK
@@ -62,6 +63,15 @@ private:
     MStatus m_status;
     FunctionSet m_functionSet;
 };
+
+/// Whether a value that is not an array is written from its samples.
+bool TakesSampledKeys(const AnimatedNode& record)
+{
+    return std::ranges::any_of(record.attributes, [](const AnimatedAttribute& attribute) {
+        return (attribute.flags & AnimatedAttribute::kSampledKeys) != 0 &&
+               attribute.type != AnimatedAttribute::kFloatArray && attribute.type != AnimatedAttribute::kVectorArray;
+    });
+}
 
 /// What the node's chunk multiplies the number of a key by.
 using ChunkScale = float (*)(const MObject& node, std::string_view key);
@@ -107,10 +117,11 @@ void SampleTransform(AnimatedNode& record)
     record.PushBoolSample("visible", sample.visible);
 }
 
+/// The weights' keys are written whatever the flags, for the chunk has told the reader how many to expect.
 void SampleConstraint(AnimatedNode& record)
 {
     record.SampleFloatArrayPlugs("weights");
-    if (!record.node.hasFn(MFn::kPoleVectorConstraint))
+    if (!record.node.hasFn(MFn::kPoleVectorConstraint) && TakesSampledKeys(record))
         record.SampleVectorPlugs("offset", OffsetScale(record.node));
 }
 
@@ -267,9 +278,11 @@ void SampleShaderAttributes(AnimatedNode& record)
 
 void SampleFieldAttributes(AnimatedNode& record)
 {
+    // Where only curves are written, nothing but the weights is sampled.
+    const bool takesKeys = TakesSampledKeys(record);
     for (const auto& [kind, sample] : kTransformSamplers)
     {
-        if (record.node.hasFn(kind))
+        if (record.node.hasFn(kind) && (takesKeys || kind == MFn::kConstraint))
             sample(record);
     }
 }

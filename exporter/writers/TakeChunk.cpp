@@ -71,12 +71,14 @@ std::vector<SampledNode> CopyRecords(const ExportContext& context)
     return nodes;
 }
 
-void SampleFrames(std::vector<SampledNode>& nodes, const FrameRange& range)
+void SampleFrames(std::vector<SampledNode>& nodes, const FrameRange& range, FramePoses& poses)
 {
+    const ScopedSampling sampling(poses);
     const ScopedTime time;
     for (u32 sample = 0; sample < range.numFrames; ++sample)
     {
         MAnimControl::setCurrentTime(range.TimeOfSample(sample));
+        poses.BeginFrame(true);
         for (SampledNode& node : nodes)
             node.sample(node.record);
     }
@@ -92,7 +94,7 @@ bool WriteAnimationTake(ExportStream& out, const AnimationTake& take)
 
     const FrameRange range(take);
     std::vector<SampledNode> nodes = CopyRecords(context);
-    SampleFrames(nodes, range);
+    SampleFrames(nodes, range, context.GetPoses());
 
     std::vector<AnimatedNodeWriter> writers;
     for (const SampledNode& node : nodes)

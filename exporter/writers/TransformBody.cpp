@@ -211,7 +211,7 @@ bool WriteInstanceList(ExportStream& out, const MObject& transform, const std::v
 
 } // namespace
 
-bool WriteTransformBody(ExportStream& out, const MObject& node, const ExportContext& context)
+bool WriteTransformBody(ExportStream& out, const MObject& node, const ExportContext& context, TransformPose* written)
 {
     MStatus status;
     const MFnTransform transform(node, &status);
@@ -219,11 +219,18 @@ bool WriteTransformBody(ExportStream& out, const MObject& node, const ExportCont
     if (!Check(status) || (record && !BakeJointOrient(*record)))
         return false;
 
-    const std::optional<TransformPose> pose = ReadTransformPose(transform);
+    FramePoses outside;
+    FramePoses& poses = CurrentPoses(outside);
+    const TransformPose* parent = nullptr;
+    if (!poses.ParentPoseOf(node, parent))
+        return false;
+    const std::optional<TransformPose> pose = ReadChunkPose(transform, parent);
     if (!pose || !WritePose(out, transform, *pose))
         return false;
-    if (ExportContext* current = GetExportContext())
-        current->NoteChunkPose(node, *pose);
+    // The children's chunks are placed within it, and the samples keep what it holds.
+    poses.NoteChunkPose(node, *pose);
+    if (written)
+        *written = *pose;
     if (GetExportOptions().version > 3 && !WriteVersion4Lines(out, transform, *pose))
         return false;
     WriteLine(out, "parent", context.IdForNode(transform.parent(0)));

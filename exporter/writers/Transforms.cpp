@@ -58,16 +58,11 @@ constexpr TransformWriter kTransformWriters[] = {
 
 bool WriteJoint(ExportStream& out, const MObject& node, const ExportContext& context)
 {
-    if (!WriteNodeHeader(out, node, "JOINT") || !WriteTransformBody(out, node, context))
+    TransformPose pose;
+    if (!WriteNodeHeader(out, node, "JOINT") || !WriteTransformBody(out, node, context, &pose))
         return false;
     if (GetExportOptions().version > 3)
-    {
-        // The body has noted the pose that it wrote.
-        const TransformPose* pose = context.FindChunkPose(node);
-        if (!pose)
-            return false;
-        WriteLine(out, "segment_scale_compensate", pose->compensates);
-    }
+        WriteLine(out, "segment_scale_compensate", pose.compensates);
     return WriteNodeFooter(out, node);
 }
 
