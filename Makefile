@@ -2,13 +2,14 @@
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+STRING_SEEDS ?= 5000
 PACKAGES := g++ cmake ninja-build liblua5.1-0-dev libglm-dev libstb-dev libcli11-dev
 TEST_PACKAGES := $(PACKAGES) libgtest-dev libgmock-dev
 
 # $(call build,<preset>[,<settings>])
 build = cmake --preset $(1) $(2) --log-level=WARNING && cmake --build build/$(1) --parallel $(JOBS)
 
-.PHONY: export test lint format windows fuzz bench
+.PHONY: export test strings lint format windows fuzz bench
 
 export:
 	@scripts/need-packages $(PACKAGES)
@@ -20,6 +21,12 @@ test:
 	@scripts/need-packages $(TEST_PACKAGES)
 	$(call build,sanitize)
 	ctest --test-dir build/sanitize --parallel $(JOBS) --output-on-failure --no-tests=error
+
+# Many more hostile strings through every name and string of the text form than a test run takes.
+strings:
+	@scripts/need-packages $(TEST_PACKAGES)
+	$(call build,sanitize)
+	ZVK_STRING_SEEDS=$(STRING_SEEDS) build/sanitize/bin/library-tests --gtest_filter='*HostileStrings*'
 
 lint:
 	@scripts/need-packages $(TEST_PACKAGES) git clang-format clang-tidy

@@ -83,7 +83,7 @@ void WriteUvSetBindings(ExportStream& out, const MObject& shape)
         // A reader keeps a binding only if the set is named as the mesh's chunk names it, between quotes.
         const std::string name =
             GetExportOptions().WritesPolygonMesh() ? ToString(link.setName) : MakeChunkSafeName(link.setName);
-        WriteLine(out, IdForNode(link.texture), TextInQuotes(name));
+        WriteLine(out, IdForNode(link.texture), NameEndingALine(TextInQuotes(name)));
     }
 }
 

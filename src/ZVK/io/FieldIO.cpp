@@ -1,5 +1,7 @@
 #include <ZVK/io/FieldIO.h>
 
+#include <ZVK/io/QuotedString.h>
+
 namespace ZVK
 {
 
@@ -70,6 +72,8 @@ void ZFieldIO::Value(std::string& word)
         return;
     if (m_in)
         word = m_in->ReadWord();
+    else if (word == kEmptyWord)
+        Fail("The string " + QuoteString(word) + " cannot be saved as text, where it stands for an empty one");
     else if (m_out)
         m_out->WriteWord(word);
     else

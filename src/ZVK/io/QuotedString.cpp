@@ -1,6 +1,9 @@
 #include <ZVK/io/QuotedString.h>
 
 #include <ZVK/io/TextReader.h>
+#include <ZVK/io/TextWriter.h>
+
+#include <algorithm>
 
 namespace ZVK
 {
@@ -12,6 +15,12 @@ using namespace std::string_view_literals;
 /// The characters that are escaped, and the letter that follows the backslash for each.
 constexpr std::string_view kEscaped = "\0\a\t\n\r\"\\"sv;
 constexpr std::string_view kEscapeLetters = "0atnr\"\\";
+
+/// What the reader of a line's end passes over at either end of a name.
+constexpr bool IsLineBlank(char character)
+{
+    return character == ' ' || character == '\t';
+}
 
 } // namespace
 
@@ -51,6 +60,33 @@ std::string ReadQuotedLine(ZTextReader& in)
         }
     }
     return text;
+}
+
+std::string NameEndingALine(std::string_view name)
+{
+    std::string shown(name.size(), '\0');
+    std::ranges::transform(name, shown.begin(), InQuotes);
+    const bool readsBack = shown.find_first_of("\r\n") == std::string::npos &&
+                           (shown.empty() || (!IsLineBlank(shown.front()) && !IsLineBlank(shown.back())));
+    return readsBack ? shown : '"' + shown + '"';
+}
+
+std::string ReadNameEndingALine(ZTextReader& in)
+{
+    char character = 0;
+    while (IsLineBlank(in.PeekCharacter()) && in.ReadCharacter(character))
+        continue;
+    if (in.PeekCharacter() == '"' && in.ReadCharacter(character))
+    {
+        std::string name;
+        while (in.ReadCharacter(character) && character != '"')
+            name += character;
+        in.ReadLine();
+        return name;
+    }
+    std::string name = in.ReadLine();
+    name.erase(std::find_if_not(name.rbegin(), name.rend(), IsLineBlank).base(), name.end());
+    return name;
 }
 
 } // namespace ZVK

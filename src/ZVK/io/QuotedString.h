@@ -1,6 +1,6 @@
 #pragma once
 
-// The strings of extra attributes, for library and exporter alike.
+// The strings of extra attributes and the names that end a line, for library and exporter alike.
 
 #include <string>
 #include <string_view>
@@ -14,5 +14,11 @@ class ZTextReader;
 std::string QuoteString(std::string_view text);
 /// Takes the next line that is not empty, and gives the quoted string on it.
 std::string ReadQuotedLine(ZTextReader& in);
+
+/// A name that ends its line, each character as `InQuotes` gives it. Where blanks at its ends or a line end in it would
+/// be lost, it stands between double quotes.
+std::string NameEndingALine(std::string_view name);
+/// Reads what `NameEndingALine` writes, and the rest of its line.
+std::string ReadNameEndingALine(ZTextReader& in);
 
 } // namespace ZVK

@@ -222,9 +222,9 @@ const std::string& ZAttributeValue::GetInputPlug(u32 element) const
     return PlugOf(GetInput(element));
 }
 
-bool ZAttributeValue::ConnectInput(u32 nodeId, u32 element, const char* plug)
+bool ZAttributeValue::ConnectInput(u32 nodeId, u32 element, std::string_view plug)
 {
-    ZConnection connection{nodeId, element, plug};
+    ZConnection connection{nodeId, element, std::string(plug)};
     DisconnectInput(element);
     m_inputs.Append(std::move(connection));
     return true;
@@ -270,10 +270,10 @@ const std::string& ZAttributeValue::GetOutputPlug(u32 element, u32 n) const
     return PlugOf(GetOutput(element, n));
 }
 
-void ZAttributeValue::ConnectOutput(u32 nodeId, bool add, u32 element, const char* plug)
+void ZAttributeValue::ConnectOutput(u32 nodeId, bool add, u32 element, std::string_view plug)
 {
     if (add)
-        m_outputs.Append({nodeId, element, plug});
+        m_outputs.Append({nodeId, element, std::string(plug)});
 }
 
 void ZAttributeValue::NodeDeath(ZModel* model, u32 deadId)
@@ -288,6 +288,10 @@ void ZAttributeValue::NodeDeath(ZModel* model, u32 deadId)
 void ZAttributeValue::Fields(ZFieldIO& io)
 {
     u32 type = io.IsReading() ? kAttributeUnknown : m_type;
+    // A reader takes a brace at the start of a line for the end of the block.
+    if (io.IsText() && io.IsWriting() && m_name.starts_with('}'))
+        io.Fail("The extra attribute " + QuoteString(m_name) + " cannot be saved as text, where a name that begins " +
+                "with } would end the block of attributes");
     if (io.IsText())
         io.Format("\t\t% %", m_name, Worded{type, kTypeWords});
     else

@@ -4,6 +4,7 @@
 #include <ZVK/support/Maths.h>
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace ZVK
@@ -92,7 +93,7 @@ public:
     ~ZAttributeValue();
 
     const char* GetName() const { return m_name.c_str(); }
-    void SetName(const char* name) { m_name = name; }
+    void SetName(std::string_view name) { m_name = name; }
 
     u32 GetType() const { return m_type; }
     /// Starts over with the type's default value and no connections.
@@ -116,7 +117,7 @@ public:
     const ZConnection* GetInput(u32 element) const;
     ZBase* GetInputNode(const ZModel* model, u32 element) const;
     const std::string& GetInputPlug(u32 element) const;
-    bool ConnectInput(u32 nodeId, u32 element, const char* plug);
+    bool ConnectInput(u32 nodeId, u32 element, std::string_view plug);
     /// As connecting one after the other, in time proportional to their number.
     void ConnectInputs(ZArray<ZConnection> inputs);
     bool DisconnectInput(u32 element);
@@ -129,7 +130,7 @@ public:
     const std::string& GetOutputPlug(u32 element, u32 n) const;
     const std::string& GetOutputPlug(u32 n) const { return GetOutputPlug(0, n); }
     /// Does nothing unless `add` is set.
-    void ConnectOutput(u32 nodeId, bool add, u32 element, const char* plug);
+    void ConnectOutput(u32 nodeId, bool add, u32 element, std::string_view plug);
 
     /// Drops the connections to a node that is being deleted, as far as the deletion policy says.
     void NodeDeath(ZModel* model, u32 deadId);

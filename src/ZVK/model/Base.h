@@ -47,6 +47,8 @@ public:
     u32 GetId() const { return m_id; }
     /// `ZModel::MakeUniqueName` changes it.
     const char* GetName() const { return m_name.c_str(); }
+    /// The same, with any NUL that it holds.
+    const std::string& GetNameText() const { return m_name; }
     ZModel* GetModel() const { return m_model; }
 
     virtual u32 GetApiType() const { return kType; }

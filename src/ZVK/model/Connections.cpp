@@ -76,7 +76,7 @@ void ApplyEntries(const ZArray<Entry>& entries, const ZExtraAttributes& attribut
             if (entry->input.nodeId != 0)
                 inputs.Append({entry->input.nodeId, entry->element, entry->input.name});
             for (const Plug& output : entry->outputs)
-                attributes[i].ConnectOutput(output.nodeId, true, entry->element, output.name.c_str());
+                attributes[i].ConnectOutput(output.nodeId, true, entry->element, output.name);
         }
         attributes[i].ConnectInputs(std::move(inputs));
     }

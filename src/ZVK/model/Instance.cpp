@@ -1,6 +1,7 @@
 #include <ZVK/model/Instance.h>
 
 #include <ZVK/io/FieldIO.h>
+#include <ZVK/io/QuotedString.h>
 #include <ZVK/model/Model.h>
 
 #include <algorithm>
@@ -49,17 +50,9 @@ void ZUvSetBinding::Fields(ZFieldIO& io)
     // The name is the rest of the line, so it may hold blanks. It is written as the set's own chunk writes it.
     io.Format("\t\t\t\t% ", textureId);
     if (ZTextReader* in = io.GetReader())
-    {
-        uvSet = in->ReadLine();
-        uvSet.erase(0, uvSet.find_first_not_of(" \t"));
-        uvSet.erase(uvSet.find_last_not_of(" \t") + 1);
-    }
+        uvSet = ReadNameEndingALine(*in);
     else
-    {
-        std::string name = uvSet.substr(0, uvSet.find_first_of("\r\n"));
-        std::ranges::transform(name, name.begin(), InQuotes);
-        *io.GetWriter() << name << '\n';
-    }
+        *io.GetWriter() << NameEndingALine(uvSet) << '\n';
 }
 
 ZInstance::ZInstance(ZModel* model, const ZBase* geometry, const ZBase* transform)

@@ -254,25 +254,33 @@ TEST_F(MeshExport, UvSetsNameTheirTextures)
     EXPECT_THAT(Chunk("MESH", "foldShape"), EndsWith(extras));
 }
 
-TEST_F(MeshExport, SetNamesWithQuotesLoadAndKeepTheirBinding)
+TEST_F(MeshExport, SetNamesWithQuotesAndBlanksLoadAndKeepTheirBinding)
 {
     // Between quotes the text form has no escapes, so a double quote is written as a single one.
     struct Case
     {
         std::string options;
+        std::string given;
         std::string uvSet; ///< as the file names it
     };
-    for (const Case& form : {Case{"-vtxuvs=1;", "say 'hi' now"}, Case{kLegacy, "say_'hi'_now"}})
+    const Case cases[] = {
+        {"-vtxuvs=1;", "say \"hi\" now", "say 'hi' now"},
+        {kLegacy, "say \"hi\" now", "say_'hi'_now"},
+        {"-vtxuvs=1;", " lead and trail ", " lead and trail "},
+        {kLegacy, " lead and trail ", "_lead_and_trail_"},
+    };
+    for (const Case& form : cases)
     {
+        SCOPED_TRACE(form.options + form.given);
         ResetScene();
         Node& fold = AddFold();
-        SetUvs(fold, "say \"hi\" now", {{0, 0}}, {0, 0, 0, 0, 0, 0, 0});
+        SetUvs(fold, form.given, {{0, 0}}, {0, 0, 0, 0, 0, 0, 0});
         SetColours(fold, "dirt \"old\"", {{1, 0, 0}}, {0, 0, 0, 0, 0, 0, 0});
-        LinkUvSet(fold, "say \"hi\" now", AddTexture(fold, "glow"));
+        LinkUvSet(fold, form.given, AddTexture(fold, "glow"));
 
         ZModel& model = ExportAndLoad(form.options + "-vtxcolours=1");
         ZShape& shape = *NodeCast<ZShape>(model.FindNode("foldShape"));
-        EXPECT_TRUE(shape.AcceptsUvSet(form.uvSet)) << form.options;
+        EXPECT_TRUE(shape.AcceptsUvSet(form.uvSet));
         if (const auto* mesh = NodeCast<ZMesh>(&shape))
             EXPECT_EQ(mesh->GetVertexColours()->GetColourSets()[0].name, "dirt 'old'");
         else
@@ -281,7 +289,7 @@ TEST_F(MeshExport, SetNamesWithQuotesLoadAndKeepTheirBinding)
         ZArray<ZInstance*> instances;
         ASSERT_TRUE(model.GetInstances(instances));
         ASSERT_EQ(instances.Size(), 1u);
-        ASSERT_EQ(instances[0]->GetUvSetBindings().Size(), 1u) << form.options;
+        ASSERT_EQ(instances[0]->GetUvSetBindings().Size(), 1u);
         EXPECT_EQ(instances[0]->GetUvSetBindings()[0].uvSet, form.uvSet);
     }
 }

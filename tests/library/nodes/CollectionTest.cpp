@@ -2,6 +2,8 @@
 
 #include <ZVK/nodes/collection/ObjectSet.h>
 
+#include <random>
+
 namespace ZVK
 {
 namespace
@@ -42,6 +44,8 @@ TEST_F(Collections, AnAnnotationReadsBackWhole)
         {"{ 5\" } 6\" }", "{ 5' } 6' }"},
         {"\n}", " \n}"},
         {"one\r\ntwo\r", "one\ntwo\r"},
+        {"pasted:\n}\nLOCATOR x\n{\nend", "pasted:\n }\nLOCATOR x\n{\nend"},
+        {"a\r\n}\t\r\nLOCATOR x\r\n {\n}\n", "a\n }\t\nLOCATOR x\n {\n}\n"},
     };
     std::vector<std::pair<std::string, std::string>> cases(std::begin(changed), std::end(changed));
     for (const char* text :
@@ -79,6 +83,50 @@ TEST_F(Collections, EveryShortAnnotationLeavesTheFileReadable)
         if (text.find_first_of("\"\r") == std::string::npos && !text.starts_with("\n}"))
         {
             EXPECT_EQ(NodeCast<ZObjectSet>(sets[0])->GetAnnotation(), text) << testing::PrintToString(text);
+        }
+    }
+}
+
+/// An annotation as the text form keeps it: a line end written on Windows, a quote, a blank ahead of a first line end
+/// and brace, and a blank that stands ahead of a brace at a line's start all count for nothing.
+std::string Kept(std::string text)
+{
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    if (text.starts_with(" \n}"))
+        text.erase(0, 1);
+    for (std::size_t at = text.find(" }"); at != std::string::npos; at = text.find(" }", at + 1))
+        if (at == 0 || text[at - 1] == '\n')
+            text.erase(at, 1);
+    std::erase(text, '"');
+    std::erase(text, '\'');
+    return text;
+}
+
+TEST_F(Collections, EveryAnnotationOfBracesAndLinesReadsBackClosed)
+{
+    const std::string_view pieces[] = {"\n", "\r\n",      "}", "{",     "\"",           " ",
+                                       "\t", "LOCATOR x", "a", "\n}\n", "\nBONE b\n{\n"};
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u})
+    {
+        std::mt19937 random(seed);
+        for (int trial = 0; trial < 200; ++trial)
+        {
+            std::string text;
+            for (auto length = random() % 12; length-- > 0;)
+                text += pieces[random() % std::size(pieces)];
+
+            SCOPED_TRACE(testing::PrintToString(text));
+            ASSERT_EQ(Load(TextFile("")), kSuccess);
+            Create<ZObjectSet>().SetAnnotation(text);
+            Create<ZObjectSet>().SetAnnotation("after");
+            warnings.clear();
+            ASSERT_EQ(Load(SaveText()), kSuccess);
+            EXPECT_THAT(warnings, testing::IsEmpty());
+            const ZArray<ZBase*> sets = model.ListNodes();
+            ASSERT_EQ(sets.Size(), 2);
+            EXPECT_EQ(Kept(NodeCast<ZObjectSet>(sets[0])->GetAnnotation()), Kept(text));
+            EXPECT_STREQ(NodeCast<ZObjectSet>(sets[1])->GetAnnotation(), "after");
         }
     }
 }

@@ -14,6 +14,7 @@
 #include <ZVK/nodes/transform/Bone.h>
 
 #include <functional>
+#include <random>
 
 namespace ZVK
 {
@@ -157,6 +158,34 @@ TEST_F(InstanceMaterials, ABindingNamesItsSetAsTheMeshChunkDoes)
     ASSERT_EQ(Load(SaveText()), kSuccess);
     ASSERT_EQ(Instance().GetUvSetBindings().Size(), 1u);
     EXPECT_EQ(Instance().GetUvSetBindings()[0].uvSet, "say 'hi'");
+}
+
+TEST_F(InstanceMaterials, ABindingKeepsItsSetWhateverTheSetIsNamed)
+{
+    std::vector<std::string> names = {" ", " lead", "trail\t", "a\nb", "x\r", "\r\n", "\"", " \"q\" ", ""};
+    std::mt19937 random(7);
+    const std::string alphabet("a \t\r\n\"'{}\0\xe9", 11);
+    for (int trial = 0; trial < 100; ++trial)
+    {
+        std::string& name = names.emplace_back();
+        for (auto length = random() % 6; length-- > 0;)
+            name += alphabet[random() % alphabet.size()];
+    }
+
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(testing::PrintToString(name));
+        ASSERT_EQ(LoadWith(kNoBindings), kSuccess);
+        // Between the quotes of a set's name, a double quote is written as a single one.
+        std::string kept = name;
+        std::ranges::replace(kept, '"', '\'');
+        Get<ZPolygonMesh>(kMesh).CreateVertexSet(name, 1, 2, 0);
+        ASSERT_TRUE(Instance().SetUvSetBinding(&Get(kImage), name));
+        ASSERT_EQ(Load(SaveText()), kSuccess);
+        ASSERT_TRUE(Get<ZPolygonMesh>(kMesh).FindVertexSet(kept));
+        ASSERT_EQ(Instance().GetUvSetBindings().Size(), 1u);
+        EXPECT_EQ(Instance().GetUvSetBindings()[0].uvSet, kept);
+    }
 }
 
 TEST_F(InstanceMaterials, NoLinkTakesANodeOfAnotherModel)

@@ -196,7 +196,11 @@ void ZAnimCycle::WriteText(ZFieldIO& io)
     for (const auto& [id, bone] : m_bones)
         numFrames = std::max({numFrames, bone.scales.Size(), bone.translations.Size(), bone.rotations.Size()});
 
-    io.Format("ANIM_CYCLE %\n{\n", '"' + std::string(GetName()) + '"');
+    // Between its quotes, an empty name is no word of its own.
+    ZTextWriter& out = *io.GetWriter();
+    out << "ANIM_CYCLE ";
+    out.WriteWord('"' + GetNameText() + '"');
+    out << "\n{\n";
     TextHead(io, numBones, numFrames);
     for (const auto& [id, bone] : m_bones)
     {

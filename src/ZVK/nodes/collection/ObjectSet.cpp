@@ -74,11 +74,12 @@ bool OpensAChunk(std::string_view text)
     return numWords == 2 && brace != std::string_view::npos && text[brace] == '{';
 }
 
-/// Where a line that closes the annotation's own chunk begins: a brace alone, followed by the opening of another chunk,
-/// or by nothing but the end of the data. Such a line means that the annotation has lost its closing quote.
-std::size_t FindChunkEnd(std::string_view text, bool reachedTheEnd)
+/// Where a line that closes the annotation's own chunk begins, from a place on: a brace alone, followed by the opening
+/// of another chunk, or by nothing but the end of the data. Such a line means that the annotation has lost its closing
+/// quote, so the writer never leaves one in an annotation.
+std::size_t FindChunkEnd(std::string_view text, bool reachedTheEnd, std::size_t from = 0)
 {
-    for (std::size_t line = text.find("\n}"); line != std::string_view::npos; line = text.find("\n}", line + 1))
+    for (std::size_t line = text.find("\n}", from); line != std::string_view::npos; line = text.find("\n}", line + 1))
     {
         const std::size_t next = text.find_first_not_of(kBlanks, line + 2);
         if (next == std::string_view::npos || text[next] != '\n')
@@ -145,6 +146,10 @@ std::string QuoteAnnotation(std::string text)
         else
             isFirst = false;
     }
+    // A blank keeps a brace that stands alone on its line ahead of what looks like a chunk from ending the chunk.
+    for (std::size_t line = FindChunkEnd(text, false); line != std::string::npos;
+         line = FindChunkEnd(text, false, line))
+        text.insert(line + 1, 1, ' ');
     // Without the blank, the opening quote would pass for a lone one.
     const bool looksLone = text.starts_with("\n}") || text.starts_with("\r\n}");
     return kQuote + std::string(looksLone ? " " : "") + text + kQuote;
