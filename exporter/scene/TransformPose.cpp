@@ -153,8 +153,17 @@ bool MatchCompensation(const MFnTransform& joint, const TransformPose* parent, b
     if (undoneByMaya)
         undoneInScene = options.removeScale ? SignOf(parent->sceneScale) : parent->sceneScale;
     const MVector undoneByReader = UndoneScale(parent->scale);
+    MVector excess;
     for (unsigned axis = 0; axis < 3; ++axis)
-        pose.scale[axis] *= undoneByReader[axis] / UndoneScale(undoneInScene)[axis];
+        excess[axis] = undoneByReader[axis] / UndoneScale(undoneInScene)[axis];
+    // A pose from a matrix has all of its turn in one rotation, which can follow an excess that differs by axis where
+    // that needs no shear, as a mirror's does. One that does not differ goes with any rotation.
+    const bool isUniform = excess.x == excess.y && excess.y == excess.z;
+    if (fromMatrix && !isUniform)
+        FactorMatrix(Scaling(pose.scale) * pose.rotation.asMatrix() * Scaling(excess), pose.scale, pose.shear,
+                     pose.rotation);
+    else
+        pose.scale = MultiplyByAxis(pose.scale, excess);
     return true;
 }
 
@@ -280,6 +289,9 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlac
     {
         if (!ReadPlacedMatrix(transform, path, parentPath, placedInParent, matrix))
             return std::nullopt;
+        // Without scale, the parent that the file places it in has none of the scale that it does not follow.
+        if (options.removeScale && !inherits && placedInParent && parent)
+            matrix = path.inclusiveMatrix() * parent->placed.inverse();
         Decompose(matrix, pose);
     }
     else if (chunk ? !ReadSampledChannels(transform, pose)
@@ -318,6 +330,8 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, bool isPlac
     if (isPlacing || !LandsByItself(pose, isPlacedInWorld))
         PlaceOrigin(pose, path.inclusiveMatrix(), isJoint, parent ? &*parent : nullptr,
                     isPlacedInWorld ? MMatrix::identity : parent->placed);
+    if (!inherits && !isPlacedInWorld)
+        pose.worldToPlacement = Scaling(MVector(1, 1, 1) * options.scalingFactor) * parent->placed.inverse();
     return pose;
 }
 
