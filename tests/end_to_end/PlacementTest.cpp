@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <random>
 
 namespace ZVK
 {
@@ -529,6 +530,36 @@ void BuildJointsBelowMirrors()
     Animate(knuckle["rotateY"], {{1, Degrees(20)}, {3, Degrees(-40)}});
 }
 
+/// Seeded scenes of the two kinds that a reader of version 3 places through a parent that it scales otherwise than
+/// Maya: a transform that does not inherit, below any scale, and a joint below a joint whose scale has one size on
+/// every axis but any signs. Each moves.
+void BuildSeeded(unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto angles = [&] { return Degrees(between(-180, 180), between(-90, 90), between(-180, 180)); };
+    const auto sign = [&] { return between(0, 1) < 0.5 ? -1.0 : 1.0; };
+    SetTimeRange(1, 3);
+
+    Node& holder = AddTransform("holder").Set("rotate", angles()).Set("translate", {between(-2, 2), 1, 0});
+    holder.Set("scale", {sign() * between(0.3, 3), sign() * between(0.3, 3), sign() * between(0.3, 3)});
+    holder.Set("rotateOrder", static_cast<int>(between(0, 6)));
+    AddMesh("stray", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{0, 1, 2}, {0, 2, 3}, {0, 3, 1}}, &holder);
+    Node& stray = GetNode("stray").Set("inheritsTransform", false).Set("rotate", angles());
+    stray.Set("scale", {between(0.5, 2), between(0.5, 2), between(0.5, 2)}).Set("translate", {1, between(-1, 1), 0});
+    Animate(stray["rotateY"], {{1, between(-3, 3)}, {3, between(-3, 3)}});
+
+    const double size = between(0.5, 2);
+    Node& root = AddJoint("root").Set("scale", {sign() * size, sign() * size, sign() * size});
+    root.Set("rotate", angles()).Set("jointOrient", angles());
+    Node& limb = AddJoint("limb", &root).Set("rotateAxis", angles()).Set("jointOrient", angles());
+    limb.Set("rotate", angles()).Set("translate", {between(-2, 2), 1, between(-2, 2)});
+    AddJoint("digit", &limb).Set("translate", {0, 1, 0}).Set("rotate", angles());
+    AddMesh("pad", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}, {{0, 1, 2, 3}}, &limb);
+    Animate(limb["rotateX"], {{1, between(-3, 3)}, {3, between(-3, 3)}});
+    Animate(root["rotateZ"], {{1, between(-3, 3)}, {3, between(-3, 3)}});
+}
+
 const Scene kScenes[] = {
     {"Sample", [] { BuildSampleScene(); }},
     {"PivotsAndMirror", BuildPivotsAndMirror},
@@ -540,6 +571,12 @@ const Scene kScenes[] = {
     {"BeforeFrameZero", BuildBeforeFrameZero},
     {"Uninherited", BuildUninherited},
     {"JointsBelowMirrors", BuildJointsBelowMirrors},
+    {"Seeded1", [] { BuildSeeded(1); }},
+    {"Seeded2", [] { BuildSeeded(2); }},
+    {"Seeded3", [] { BuildSeeded(3); }},
+    {"Seeded4", [] { BuildSeeded(4); }},
+    {"Seeded5", [] { BuildSeeded(5); }},
+    {"Seeded6", [] { BuildSeeded(6); }},
 };
 
 const Options kOptions[] = {
