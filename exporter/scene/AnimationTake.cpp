@@ -67,7 +67,9 @@ FrameRange::FrameRange(const AnimationTake& take)
     if (endMoves)
         end = std::ceil(end);
     firstFrame = CutToFrame(start);
-    numFrames = static_cast<u32>(std::max(CutToFrame(end) - firstFrame + 1, 0));
+    const i32 lastFrame = CutToFrame(end);
+    end = static_cast<float>(lastFrame);
+    numFrames = static_cast<u32>(std::max(lastFrame - firstFrame + 1, 0));
 }
 
 std::vector<AnimationTake>& GetTakeList()

@@ -39,7 +39,7 @@ struct FrameRange
     explicit FrameRange(const AnimationTake& take);
 
     float start = 0; ///< the first frame that is sampled
-    float end = 0;
+    float end = 0;   ///< the last, where the start lies before it
     // The whole frames that are sampled: none when the start lies after the end.
     i32 firstFrame = 0;
     u32 numFrames = 0;

@@ -154,8 +154,17 @@ bool MatchCompensation(const MFnTransform& joint, const TransformPose* parent, b
     if (undoneByMaya)
         undoneInScene = options.removeScale ? SignOf(parent->sceneScale) : parent->sceneScale;
     const MVector undoneByReader = UndoneScale(parent->scale);
+    MVector excess;
     for (unsigned axis = 0; axis < 3; ++axis)
-        pose.scale[axis] *= undoneByReader[axis] / UndoneScale(undoneInScene)[axis];
+        excess[axis] = undoneByReader[axis] / UndoneScale(undoneInScene)[axis];
+    // A pose from a matrix has all of its turn in one rotation, which can follow an excess that differs by axis where
+    // that needs no shear, as a mirror's does. One that does not differ goes with any rotation.
+    const bool isUniform = excess.x == excess.y && excess.y == excess.z;
+    if (fromMatrix && !isUniform)
+        FactorMatrix(Scaling(pose.scale) * pose.rotation.asMatrix() * Scaling(excess), pose.scale, pose.shear,
+                     pose.rotation);
+    else
+        pose.scale = MultiplyByAxis(pose.scale, excess);
     return true;
 }
 
@@ -253,6 +262,9 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
     {
         if (!ReadPlacedMatrix(transform, world, parentWorld, placedInParent, matrix))
             return std::nullopt;
+        // Without scale, the parent that the file places it in has none of the scale that it does not follow.
+        if (options.removeScale && !inherits && placedInParent && parent)
+            matrix = world * parent->placed.inverse();
         Decompose(matrix, pose);
     }
     else if (chunk ? !ReadSampledChannels(transform, pose)
@@ -291,6 +303,8 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
     const bool isPlacedInWorld = !placedInParent || !parent;
     PlaceOrigin(pose, world, isJoint, parent, isPlacedInWorld ? MMatrix::identity : parent->placed);
     pose.world = world;
+    if (!inherits && !isPlacedInWorld)
+        pose.worldToPlacement = Scaling(MVector(1, 1, 1) * options.scalingFactor) * parent->placed.inverse();
     return pose;
 }
 

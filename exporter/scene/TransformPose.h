@@ -37,6 +37,9 @@ struct TransformPose
     MVector shear;
     /// What the offsets were multiplied by, in the parent's space; the bounds take it too.
     MVector offsetScale = {1, 1, 1};
+    /// Of a transform that Maya places in the world and the file within its parent: takes a point of the world to
+    /// the parent's space in the file. The bounds take it in place of `offsetScale`.
+    std::optional<MMatrix> worldToPlacement;
     /// Of a joint, whether the file has it undo the scale of its parent, which a reader of version 3 always does.
     bool compensates = true;
     /// The transform's world matrix as a reader composes it from the file, placed where it does or does not inherit.

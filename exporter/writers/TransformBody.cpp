@@ -73,12 +73,19 @@ bool WritePose(ExportStream& out, const MFnTransform& transform, const Transform
     out << "visible\t" << visible << '\n';
     WritePoseLine(out, "scale_pivot", pose.scalePivot);
     WritePoseLine(out, "rotate_pivot", pose.rotatePivot);
-    // The box is in the parent's space, as the offsets are.
+    // The box is in the space that the file places the transform in, as the offsets are.
+    MBoundingBox box = bounds;
+    MVector factors = pose.offsetScale;
+    if (pose.worldToPlacement)
+    {
+        box.transformUsing(*pose.worldToPlacement);
+        factors = MVector(1, 1, 1);
+    }
     const auto scaled = [&](const MPoint& corner) {
-        return MultiplyByAxis(MVector(corner.x, corner.y, corner.z), pose.offsetScale);
+        return MultiplyByAxis(MVector(corner.x, corner.y, corner.z), factors);
     };
-    WritePoseLine(out, "min_bound", scaled(bounds.min()));
-    WritePoseLine(out, "max_bound", scaled(bounds.max()));
+    WritePoseLine(out, "min_bound", scaled(box.min()));
+    WritePoseLine(out, "max_bound", scaled(box.max()));
     WritePoseLine(out, "scale", pose.scale);
     WritePoseLine(out, "translate", pose.translate);
     WritePoseLine(out, "rotation_orient", pose.rotationOrient);

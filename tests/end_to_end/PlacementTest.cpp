@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <random>
 
 namespace ZVK
 {
@@ -37,6 +38,15 @@ Rows RowsOf(const ZMatrix& matrix)
     for (unsigned row = 0; row < 4; ++row)
         rows[row] = MVector(matrix.elements[row * 4], matrix.elements[row * 4 + 1], matrix.elements[row * 4 + 2]);
     return rows;
+}
+
+MMatrix MatrixOf(const ZMatrix& matrix)
+{
+    MMatrix result;
+    for (unsigned row = 0; row < 4; ++row)
+        for (unsigned column = 0; column < 4; ++column)
+            result[row][column] = matrix.elements[row * 4 + column];
+    return result;
 }
 
 /// The axes of the first three rows made orthonormal in Maya's order (x, then y, then z), a mirror kept: what
@@ -99,12 +109,34 @@ bool IsRootOfPlacement(Node& node)
     return node.Parents().empty() || !node.Parents().front()->Is(MFn::kTransform);
 }
 
+/// A reader of version 3 places every transform within its parent: one that does not inherit then needs, below a
+/// parent whose non-uniform scale it does not follow, a shear that the file cannot hold.
+bool NeedsShearWithinParent(Node& node)
+{
+    return node.Number("inheritsTransform") == 0.0 && !IsRootOfPlacement(node) &&
+           !IsOrthogonal(WorldMatrix(node) * WorldMatrix(*node.Parents().front()).inverse());
+}
+
 /// Below this node, a file without shear cannot give the scene's matrices.
 bool HasShearAbove(Node& node)
 {
     for (Node* at = &node; at->Is(MFn::kTransform); at = at->Parents().front())
     {
-        if (at->Vector("shear").length() > 0)
+        if (at->Vector("shear").length() > 0 || NeedsShearWithinParent(*at))
+            return true;
+        if (IsRootOfPlacement(*at))
+            break;
+    }
+    return false;
+}
+
+/// Whether the world matrix of this transform or of one above it has rows that are not at right angles: a shear, or a
+/// non-uniform scale that a rotation has turned.
+bool IsShearedBelow(Node& node)
+{
+    for (Node* at = &node; at->Is(MFn::kTransform); at = at->Parents().front())
+    {
+        if (!IsOrthogonal(WorldMatrix(*at)))
             return true;
         if (IsRootOfPlacement(*at))
             break;
@@ -136,11 +168,12 @@ protected:
         return !options().removeScale && (options().version > 3 || !HasShearAbove(node));
     }
 
-    /// Where no ancestor has a non-uniform scale, which makes a shear that no transform without scale can hold.
-    bool ReaderMatchesOrientation(Node& node) const
+    /// Where no ancestor has a non-uniform scale, which makes a shear that no transform without scale can hold. One
+    /// that does not inherit follows no ancestor's scale, wherever the file places it.
+    static bool ReaderMatchesOrientation(Node& node)
     {
-        const bool inherits = node.Number("inheritsTransform") != 0.0 || options().version <= 3;
-        return !inherits || IsRootOfPlacement(node) || IsSimilarity(WorldMatrix(*node.Parents().front()));
+        return node.Number("inheritsTransform") == 0.0 || IsRootOfPlacement(node) ||
+               IsSimilarity(WorldMatrix(*node.Parents().front()));
     }
 
     void ExpectPlaced(const ZBone& bone, Node& node, const std::string& where) const
@@ -206,6 +239,43 @@ protected:
                 const MVector got = Place(MVector(points[i].x, points[i].y, points[i].z), placedBy);
                 EXPECT_LE((got - wanted).length(), 1e-4 * (1 + wanted.length()))
                     << geometry->GetName() << " under " << transform.Name() << " point " << i << " " << Shown(got);
+            }
+        }
+    }
+
+    /// Where the file holds every frame above the transform as the scene has it, but for the scale that it takes out.
+    /// Elsewhere the points take up what the transforms in the file do not hold, and the bounds do not.
+    bool ReaderHoldsFrames(Node& node) const
+    {
+        return !IsShearedBelow(node) && (options().removeScale || options().version > 3 || !HasShearAbove(node));
+    }
+
+    /// A transform's bounds are in the space that the file places it in, and hold its shapes as the file places them.
+    void ExpectBoundsHoldPoints(const ZModel& model) const
+    {
+        ZArray<ZInstance*> instances;
+        model.GetInstances(instances);
+        for (const ZInstance* instance : instances)
+        {
+            const auto* geometry = NodeCast<ZGeometry>(instance->GetGeometry());
+            if (!geometry || !IsPointShape(*geometry) ||
+                !ReaderHoldsFrames(GetNode(instance->GetTransform()->GetName())))
+                continue;
+            const ZBone& bone = *instance->GetTransform();
+            const bool inParent = bone.GetParent() && (options().version <= 3 || bone.GetInheritsTransform());
+            const MMatrix space = inParent ? MatrixOf(bone.GetParent()->GetWorld()) : MMatrix();
+            const Rows placedBy = RowsOf(MatrixOf(bone.GetWorld()) * space.inverse());
+            const MVector low(bone.GetMinBound().x, bone.GetMinBound().y, bone.GetMinBound().z);
+            const MVector high(bone.GetMaxBound().x, bone.GetMaxBound().y, bone.GetMaxBound().z);
+            const ZArray<ZVector3>& points = geometry->GetPoints();
+            for (u32 i = 0; i < points.Size(); ++i)
+            {
+                const MVector point = Place(MVector(points[i].x, points[i].y, points[i].z), placedBy);
+                const double slack = 1e-4 * (1 + point.length());
+                for (unsigned axis = 0; axis < 3; ++axis)
+                    EXPECT_TRUE(point[axis] >= low[axis] - slack && point[axis] <= high[axis] + slack)
+                        << geometry->GetName() << " point " << i << " " << Shown(point) << " outside the bounds of "
+                        << bone.GetName() << ": " << Shown(low) << " to " << Shown(high);
             }
         }
     }
@@ -303,6 +373,7 @@ TEST_P(Placement, EveryTransformAndPointLandsWhereTheSceneHasIt)
         }
         ExpectBonesPlaced(model, "chunk");
         ExpectPointsPlaced(model);
+        ExpectBoundsHoldPoints(model);
         if (newTake)
             ExpectTakePlaced(model);
         else
@@ -423,6 +494,72 @@ void BuildBeforeFrameZero()
     Animate(swing["rotateZ"], {{-2, Degrees(-40)}, {2, Degrees(40)}});
 }
 
+/// Transforms that do not inherit, below a non-uniform scale and one that a rotation turns.
+void BuildUninherited()
+{
+    SetTimeRange(1, 3);
+    Node& stretch = AddTransform("stretch").Set("scale", {1, 3, 2}).Set("translate", {0, 1, 0});
+    AddMesh("free", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}, {{0, 1, 2, 3}}, &stretch);
+    Node& free = GetNode("free").Set("inheritsTransform", false).Set("translate", {1, 0, 0});
+    free.Set("rotate", Degrees(0, 0, -5));
+    AddTransform("freeTip", &free).Set("translate", {0, 1, 0});
+
+    Node& turned = AddTransform("turned").Set("scale", {2, 1, 0.5}).Set("rotate", Degrees(20, 30, 40));
+    AddMesh("loose", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{0, 1, 2}, {0, 2, 3}, {0, 3, 1}}, &turned);
+    Node& loose = GetNode("loose").Set("inheritsTransform", false).Set("translate", {0, 2, 1});
+    loose.Set("rotate", Degrees(10, -20, 30)).Set("scale", {1.5, 1, 1}).Set("rotatePivot", {0.5, 0, 0});
+    AddMesh("chip", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}}, &loose);
+    AddJoint("looseJoint", &loose).Set("translate", {1, 0, 0}).Set("rotate", Degrees(0, 25, 0));
+    Animate(free["rotateZ"], {{1, Degrees(-5)}, {3, Degrees(25)}});
+    Animate(turned["rotateY"], {{1, Degrees(30)}, {3, Degrees(70)}});
+}
+
+/// Joints below mirrors: a uniform negative scale, which a reader of version 3 undoes and Maya does not, and a joint's
+/// plain one, which both undo.
+void BuildJointsBelowMirrors()
+{
+    SetTimeRange(1, 3);
+    Node& glass = AddTransform("glass").Set("scale", {-0.9813, -0.9813, -0.9813}).Set("translate", {0, 0, 1});
+    Node& elbow = AddJoint("elbow", &glass).Set("rotateAxis", Degrees(0, -42, 0)).Set("translate", {1, 0, 0});
+    AddJoint("wrist", &elbow).Set("translate", {0, 1, 0}).Set("jointOrient", Degrees(10, 0, 20));
+    Node& flip = AddJoint("flip").Set("scale", {-1, 1, 1}).Set("rotate", Degrees(0, 0, 15));
+    Node& knuckle = AddJoint("knuckle", &flip).Set("rotate", Degrees(10, 20, 30)).Set("translate", {0, 1, 0});
+    knuckle.Set("jointOrient", Degrees(0, 15, 0)).Set("scale", {1, 1.5, 1});
+    AddMesh("nail", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}, {{0, 1, 2, 3}}, &knuckle);
+    Animate(elbow["rotateZ"], {{1, 0}, {3, Degrees(50)}});
+    Animate(knuckle["rotateY"], {{1, Degrees(20)}, {3, Degrees(-40)}});
+}
+
+/// Seeded scenes of the two kinds that a reader of version 3 places through a parent that it scales otherwise than
+/// Maya: a transform that does not inherit, below any scale, and a joint below a joint whose scale has one size on
+/// every axis but any signs. Each moves.
+void BuildSeeded(unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto angles = [&] { return Degrees(between(-180, 180), between(-90, 90), between(-180, 180)); };
+    const auto sign = [&] { return between(0, 1) < 0.5 ? -1.0 : 1.0; };
+    SetTimeRange(1, 3);
+
+    Node& holder = AddTransform("holder").Set("rotate", angles()).Set("translate", {between(-2, 2), 1, 0});
+    holder.Set("scale", {sign() * between(0.3, 3), sign() * between(0.3, 3), sign() * between(0.3, 3)});
+    holder.Set("rotateOrder", static_cast<int>(between(0, 6)));
+    AddMesh("stray", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{0, 1, 2}, {0, 2, 3}, {0, 3, 1}}, &holder);
+    Node& stray = GetNode("stray").Set("inheritsTransform", false).Set("rotate", angles());
+    stray.Set("scale", {between(0.5, 2), between(0.5, 2), between(0.5, 2)}).Set("translate", {1, between(-1, 1), 0});
+    Animate(stray["rotateY"], {{1, between(-3, 3)}, {3, between(-3, 3)}});
+
+    const double size = between(0.5, 2);
+    Node& root = AddJoint("root").Set("scale", {sign() * size, sign() * size, sign() * size});
+    root.Set("rotate", angles()).Set("jointOrient", angles());
+    Node& limb = AddJoint("limb", &root).Set("rotateAxis", angles()).Set("jointOrient", angles());
+    limb.Set("rotate", angles()).Set("translate", {between(-2, 2), 1, between(-2, 2)});
+    AddJoint("digit", &limb).Set("translate", {0, 1, 0}).Set("rotate", angles());
+    AddMesh("pad", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}, {{0, 1, 2, 3}}, &limb);
+    Animate(limb["rotateX"], {{1, between(-3, 3)}, {3, between(-3, 3)}});
+    Animate(root["rotateZ"], {{1, between(-3, 3)}, {3, between(-3, 3)}});
+}
+
 const Scene kScenes[] = {
     {"Sample", [] { BuildSampleScene(); }},
     {"PivotsAndMirror", BuildPivotsAndMirror},
@@ -432,6 +569,14 @@ const Scene kScenes[] = {
     {"Constraint", BuildConstraint},
     {"SlowTurnsFromHalfAFrame", BuildSlowTurnsFromHalfAFrame},
     {"BeforeFrameZero", BuildBeforeFrameZero},
+    {"Uninherited", BuildUninherited},
+    {"JointsBelowMirrors", BuildJointsBelowMirrors},
+    {"Seeded1", [] { BuildSeeded(1); }},
+    {"Seeded2", [] { BuildSeeded(2); }},
+    {"Seeded3", [] { BuildSeeded(3); }},
+    {"Seeded4", [] { BuildSeeded(4); }},
+    {"Seeded5", [] { BuildSeeded(5); }},
+    {"Seeded6", [] { BuildSeeded(6); }},
 };
 
 const Options kOptions[] = {
