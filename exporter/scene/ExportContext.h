@@ -92,10 +92,14 @@ public:
     void NoteChunkPose(const MObject& node, const TransformPose& pose) { m_chunkPoses.insert_or_assign(node, pose); }
     /// Null for a transform without a chunk.
     const TransformPose* FindChunkPose(const MObject& node) const;
+    /// Every id that a chunk of the file holds so far; the sets and layers list no other.
+    void NoteChunkId(u32 id) { m_chunkIds.insert(id); }
+    bool HoldsChunk(u32 id) const { return m_chunkIds.contains(id); }
     void ForgetChunks()
     {
         m_chunkKeywords.clear();
         m_chunkPoses.clear();
+        m_chunkIds.clear();
     }
 
 private:
@@ -143,6 +147,7 @@ private:
     std::unordered_map<MObject, OrientationRecord, NodeHash> m_orientations;
     std::unordered_map<MObject, std::string, NodeHash> m_chunkKeywords;
     std::unordered_map<MObject, TransformPose, NodeHash> m_chunkPoses;
+    std::set<u32> m_chunkIds;
     Current<ExportContext> m_current{*this};
 };
 
