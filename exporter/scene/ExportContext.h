@@ -91,10 +91,14 @@ public:
     /// The transforms' poses: those of their chunks, whose samples keep the pivots and orientations that the chunk gave
     /// the reader, and those of the current moment.
     FramePoses& GetPoses() { return m_poses; }
+    /// Every id that a chunk of the file holds so far; the sets and layers list no other.
+    void NoteChunkId(u32 id) { m_chunkIds.insert(id); }
+    bool HoldsChunk(u32 id) const { return m_chunkIds.contains(id); }
     void ForgetChunks()
     {
         m_chunkKeywords.clear();
         m_poses.ForgetChunks();
+        m_chunkIds.clear();
     }
 
 private:
@@ -142,6 +146,7 @@ private:
     std::unordered_map<MObject, OrientationRecord, NodeHash> m_orientations;
     std::unordered_map<MObject, std::string, NodeHash> m_chunkKeywords;
     FramePoses m_poses;
+    std::set<u32> m_chunkIds;
     Current<ExportContext> m_current{*this};
 };
 

@@ -17,7 +17,8 @@ namespace ZVK
 AxisScale GetWorldScale(const MDagPath& path)
 {
     const ExportOptions& options = GetExportOptions();
-    const MVector scale = options.removeScale ? ScaleFromMatrix(path.inclusiveMatrix()) : MVector(1, 1, 1);
+    // A shear that the file's transforms hold is no scale that they lose.
+    const MVector scale = options.removeScale ? ScaleWithoutShear(path.inclusiveMatrix()) : MVector(1, 1, 1);
     const auto factor = [&](double length) { return options.scalingFactor * static_cast<float>(length); };
     return {factor(scale.x), factor(scale.y), factor(scale.z)};
 }
@@ -47,13 +48,18 @@ std::optional<MMatrix> GetPointPlacement(const MObject& shape)
             wanted[row][column] *= GetExportOptions().scalingFactor;
     const MMatrix placement = wanted * pose->placed.inverse();
 
-    // A scale along the axes is what the factors do already, but for rounding.
+    // A scale along the axes is what the factors do already, but for rounding, unless they differ from it.
     const MVector factors = ScaleFromMatrix(placement);
     const double size = factors.length() + 1;
     for (unsigned row = 0; row < 4; ++row)
         for (unsigned column = 0; column < 3; ++column)
             if (row != column && std::abs(placement(row, column)) > 1e-9 * size)
                 return placement;
+    constexpr double kFloatRounding = 1e-6;
+    const AxisScale scale = GetWorldScale(path);
+    for (unsigned axis = 0; axis < 3; ++axis)
+        if (std::abs(placement(axis, axis) - scale[axis]) > kFloatRounding * size)
+            return placement;
     return std::nullopt;
 }
 

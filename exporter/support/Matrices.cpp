@@ -110,6 +110,15 @@ void FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuater
     rotation = turn;
 }
 
+MVector ScaleWithoutShear(const MMatrix& matrix)
+{
+    MVector scale;
+    MVector shear;
+    MQuaternion rotation;
+    FactorMatrix(matrix, scale, shear, rotation);
+    return shear == MVector() ? ScaleFromMatrix(matrix) : Absolute(scale);
+}
+
 MVector TranslationFromMatrix(const MMatrix& matrix)
 {
     return Row(matrix, 3);

@@ -22,6 +22,10 @@ MQuaternion RotationFromMatrix(const MMatrix& matrix);
 /// and the scale and rotation of `ScaleFromMatrix` and `RotationFromMatrix`.
 void FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuaternion& rotation);
 
+/// The scale alone, without what a shear adds to the rows' lengths: that of `FactorMatrix`, as lengths. Where nothing
+/// shears, the lengths of the rows.
+MVector ScaleWithoutShear(const MMatrix& matrix);
+
 MVector TranslationFromMatrix(const MMatrix& matrix);
 
 /// The world matrix that a transform's own matrix is placed in: its parent's, or else the world's.

@@ -83,8 +83,8 @@ void FindTimeCurves(const ArraySeries<Element>& series, std::vector<TimeCurve>& 
         FindTimeCurves(element, curves);
 }
 
-// Whether a series gets a key block. An array never gets sampled keys: a float array that a curve drives gets a pose
-// key, whatever its flags, if the node's chunk has told the reader how many elements to expect.
+// Whether a series gets a key block. A vector array never does; a float array that a curve drives gets one, whatever
+// its flags, if the node's chunk has told the reader how many elements to expect.
 
 template <class Series>
 bool HasKeys(const Series& series, i32 flags, bool /*isDriven*/)
@@ -183,12 +183,49 @@ void WriteKeys(ExportStream& out, const Series& series)
         WritePoseKey(out, series.samples);
 }
 
-/// An element without a sample stands at 0.
+/// Whether every element has a sample for every frame and some element changes. A sample then holds one float for each
+/// element, in their order.
+bool ArraySamplesVary(const FloatArraySeries& series)
+{
+    const auto& elements = series.elements;
+    if (elements.empty() || elements.front().samples.empty())
+        return false;
+    const std::size_t frames = elements.front().samples.size();
+    return std::ranges::all_of(elements,
+                               [&](const FloatSeries& element) { return element.samples.size() == frames; }) &&
+           std::ranges::any_of(elements, [](const FloatSeries& element) { return SamplesVary(element.samples); });
+}
+
+/// What changes over the take is written frame by frame. Else the pose, in which an element without a sample stands
+/// at 0.
 void WriteKeys(ExportStream& out, const FloatArraySeries& series)
 {
+    if (ArraySamplesVary(series))
+    {
+        const ScopedBlock block(out, "SAMPLED_KEYS");
+        for (std::size_t frame = 0; frame < series.elements.front().samples.size(); ++frame)
+        {
+            WriteIndent(out);
+            for (const FloatSeries& element : series.elements)
+                out << (&element == &series.elements.front() ? "" : " ") << element.samples[frame];
+            out << '\n';
+        }
+        return;
+    }
     const ScopedBlock block(out, "POSE_KEY");
     for (const FloatSeries& element : series.elements)
         WriteLine(out, element.name, element.samples.empty() ? 0.0 : element.samples.front());
+}
+
+/// A float array that is written frame by frame holds all its elements in each sample.
+int ElementsPerSample(const AnimatedNode& record, const AnimatedAttribute& attribute)
+{
+    const FloatArraySeries* series = attribute.type == AnimatedAttribute::kFloatArray
+                                         ? FindSeries(record.floatArraySeries, attribute.name)
+                                         : nullptr;
+    if (series && ArraySamplesVary(*series))
+        return static_cast<int>(series->elements.size());
+    return kElementsPerSample[attribute.type];
 }
 
 void WriteKeys(ExportStream& /*out*/, const VectorArraySeries& /*series*/) {}
@@ -320,7 +357,8 @@ void AnimatedNodeWriter::WriteAttribute(ExportStream& out, const Streams& stream
 
     const ScopedBlock block(out, "ATTR", attribute.name);
     WriteLine(out, "num_streams", int{streams.hasKeys} + int{hasCurves});
-    WriteLine(out, "elements_per_sample", kElementsPerSample[attribute.type]);
+    WriteLine(out, "elements_per_sample",
+              streams.hasKeys ? ElementsPerSample(*m_record, attribute) : kElementsPerSample[attribute.type]);
     if (streams.hasKeys)
         VisitSeries(*m_record, attribute, [&](const auto& series) { WriteKeys(out, series); });
     if (hasCurves)

@@ -18,10 +18,12 @@ namespace ZVK
 namespace
 {
 
-/// A member that is connected twice is listed twice.
+/// A member that is connected twice is listed twice. A node with an id but no chunk, such as a tweak, is left out.
 std::vector<u32> MemberIds(const MObject& collection, Side side, MStatus* status = nullptr)
 {
-    return ExportedIds(ConnectedNodes(collection, side, status));
+    std::vector<u32> ids = ExportedIds(ConnectedNodes(collection, side, status));
+    std::erase_if(ids, [](u32 id) { return !GetExportContext()->HoldsChunk(id); });
+    return ids;
 }
 
 bool OpenCollection(ExportStream& out, const MObject& node, std::string_view keyword, const std::vector<u32>& ids)

@@ -3,7 +3,6 @@
 #include "output/LineWriters.h"
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
-#include "scene/WorldScale.h"
 #include "support/Graph.h"
 #include "support/PlugValues.h"
 #include "writers/GeometryLines.h"
@@ -248,9 +247,8 @@ bool WriteTarget(ExportStream& out, const IndexedWeight& weight, const MObject& 
     if (target.isNull() && !solo.Show(weight.index))
         return false;
     const MObject& shape = target.isNull() ? base : target;
-    const AxisScale scale = GetWorldScale(base);
-    return shape.apiType() == MFn::kNurbsSurface ? WriteNurbsSurfaceCvs(out, shape, scale)
-                                                 : WritePoints(out, shape, scale);
+    return shape.apiType() == MFn::kNurbsSurface ? WriteNurbsSurfaceCvs(out, shape, base)
+                                                 : WritePoints(out, shape, base);
 }
 
 bool WriteTargets(ExportStream& out, MFnBlendShapeDeformer& blendShape, const MObject& base, const Weights& weights,

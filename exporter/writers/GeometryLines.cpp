@@ -97,9 +97,14 @@ AxisScale PlacedPoint(const MPoint& point, const MMatrix& placement)
 
 bool WritePoints(ExportStream& out, const MObject& shape)
 {
-    const std::optional<MMatrix> placement = GetPointPlacement(shape);
+    return WritePoints(out, shape, shape);
+}
+
+bool WritePoints(ExportStream& out, const MObject& shape, const MObject& placedAs)
+{
+    const std::optional<MMatrix> placement = GetPointPlacement(placedAs);
     if (!placement)
-        return WritePoints(out, shape, GetWorldScale(shape));
+        return WritePoints(out, shape, GetWorldScale(placedAs));
     return WritePlacedPoints(out, shape, [&](const MPoint& position) { return PlacedPoint(position, *placement); });
 }
 

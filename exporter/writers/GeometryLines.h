@@ -17,7 +17,9 @@ AxisScale PlacedPoint(const MPoint& point, const MMatrix& placement);
 
 /// The "points" line and the shape's points, times its world scale or through its placement.
 bool WritePoints(ExportStream& out, const MObject& shape);
-/// Times another scale: a blend shape's target takes that of its base, as Maya blends the points in the base's space.
+/// Placed as another shape's are: a blend shape's target as its base, as Maya blends the points in the base's space.
+bool WritePoints(ExportStream& out, const MObject& shape, const MObject& placedAs);
+/// Times a scale.
 bool WritePoints(ExportStream& out, const MObject& shape, const AxisScale& scale);
 
 /// The "deformer_queue" line: the exported deformers of this very shape, the last to act first.

@@ -123,7 +123,7 @@ bool WriteIkChain(ExportStream& out, const IkChainRecord& record)
     out << "IK_CHAIN " << name << "\n{\n";
     IndentIn(out);
     // The export of a selection has not met the chain before.
-    WriteLine(out, "id", GetExportContext()->AcquireId(name));
+    WriteChunkIdLine(out, GetExportContext()->AcquireId(name));
     WriteLine(out, "handle", IdForNode(record.handle));
     WriteIntLine(out, "priority", static_cast<i32>(record.priority));
     WriteLine(out, "max_iterations", record.maxIterations);

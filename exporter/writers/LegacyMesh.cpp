@@ -140,7 +140,7 @@ bool WriteColoursChunk(ExportStream& out, MFnMesh& mesh, const MeshPolygons& pol
     // The id goes by the path, as meshes may share a name.
     const MObject shape = mesh.object();
     const ScopedBlock block(out, "MESH_VTX_COLOURS", NodeName(shape) + "Colours");
-    WriteLine(out, "id", GetExportContext()->AcquireId(PartialPathName(shape) + "Colours"));
+    WriteChunkIdLine(out, GetExportContext()->AcquireId(PartialPathName(shape) + "Colours"));
     WriteLine(out, "mesh_id", IdForNode(shape));
     WriteLine(out, "num_colour_sets", sets.size());
     for (const MeshColourSet& set : sets)

@@ -76,6 +76,12 @@ bool CloseChunk(ExportStream& out, const MObject& node, const ExtraAttributeWrit
 
 } // namespace
 
+void WriteChunkIdLine(ExportStream& out, u32 id)
+{
+    WriteLine(out, "id", id);
+    GetExportContext()->NoteChunkId(id);
+}
+
 bool WriteNodeHeader(ExportStream& out, const MObject& node, std::string_view keyword)
 {
     MStatus status;
@@ -97,7 +103,7 @@ bool WriteNodeHeader(ExportStream& out, const MObject& node, std::string_view ke
     IndentIn(out);
     if (!Check(status))
         return false;
-    WriteLine(out, "id", AcquireChunkId(node));
+    WriteChunkIdLine(out, AcquireChunkId(node));
     GetExportContext()->NoteChunk(node, keyword);
     return true;
 }

@@ -12,6 +12,9 @@
 namespace ZVK
 {
 
+/// The "id" line of a chunk, which tells the export that the file holds the node of that id.
+void WriteChunkIdLine(ExportStream& out, u32 id);
+
 /// Writes the keyword, the node's name, "{" and the id line, and indents. `keyword` names the body that follows; the
 /// header of an InheritedNode definition takes its place when that is declared over the same keyword.
 bool WriteNodeHeader(ExportStream& out, const MObject& node, std::string_view keyword);

@@ -341,9 +341,14 @@ bool ExportNurbsSurface(ExportStream& out, const MObject& node)
 
 bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node)
 {
-    const std::optional<MMatrix> placement = GetPointPlacement(node);
+    return WriteNurbsSurfaceCvs(out, node, node);
+}
+
+bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node, const MObject& placedAs)
+{
+    const std::optional<MMatrix> placement = GetPointPlacement(placedAs);
     if (!placement)
-        return WriteNurbsSurfaceCvs(out, node, GetWorldScale(node));
+        return WriteNurbsSurfaceCvs(out, node, GetWorldScale(placedAs));
     return WriteSurfaceCvs(out, node, [&](const MPoint& cv) { return PlacedPoint(cv, *placement); });
 }
 

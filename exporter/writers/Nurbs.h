@@ -17,7 +17,9 @@ bool ExportNurbsSurface(ExportStream& out, const MObject& node);
 
 /// The "points" line and a surface's control points, times its world scale.
 bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node);
-/// Times another scale, as `WritePoints` has it.
+/// Placed as another shape's are, as `WritePoints` has it.
+bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node, const MObject& placedAs);
+/// Times a scale.
 bool WriteNurbsSurfaceCvs(ExportStream& out, const MObject& node, const AxisScale& scale);
 
 } // namespace ZVK

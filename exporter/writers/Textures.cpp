@@ -121,7 +121,7 @@ bool WriteFileTexture(ExportStream& out, const MObject& texture, u32 imageIndex)
     const MObject placement = found != sources.end() ? *found : MObject();
 
     const ScopedBlock chunk(out, "TEXTURE_2D", NodeName(placement.isNull() ? texture : placement));
-    WriteLine(out, "id", IdForNode(texture));
+    WriteChunkIdLine(out, IdForNode(texture));
     WriteLine(out, "image", imageIndex);
     if (!WritePlacement(out, placement))
         return false;

@@ -1,6 +1,7 @@
 // Every transform and every point lands in the file where the scene has it, under the options that move them.
 #include "exporter/ExportFixture.h"
 
+#include <host/Deformers.h>
 #include <host/Geometry.h>
 #include <host/Sample.h>
 
@@ -9,6 +10,7 @@
 #include <ZVK/nodes/animation/AnimCycle.h>
 #include <ZVK/nodes/animation/AnimationTake.h>
 #include <ZVK/nodes/constraint/PointConstraint.h>
+#include <ZVK/nodes/deformer/BlendShape.h>
 #include <ZVK/nodes/geometry/Geometry.h>
 #include <ZVK/nodes/transform/Bone.h>
 #include <maya/MAnimControl.h>
@@ -280,6 +282,39 @@ protected:
         }
     }
 
+    /// Each target point placed by its base's transform against the target's point placed by the base's world matrix:
+    /// Maya blends in the base's space.
+    void ExpectBlendTargetsPlaced(const ZModel& model) const
+    {
+        ZArray<ZInstance*> instances;
+        model.GetInstances(instances);
+        for (const ZBlendShape* blend : model.ListNodes<ZBlendShape>())
+        {
+            const ZGeometry* base = blend->GetBaseShape();
+            for (const ZInstance* instance : instances)
+            {
+                if (instance->GetGeometry() != base)
+                    continue;
+                const Rows placedBy = RowsOf(instance->GetTransform()->GetWorld());
+                const Rows world = RowsOf(WorldMatrix(GetNode(instance->GetTransform()->GetName())));
+                for (const ZBlendShapeTarget& target : blend->GetTargetRecords())
+                {
+                    const Points scene = PointsOf(GetNode(target.name));
+                    ASSERT_EQ(target.points.Size(), scene.size()) << target.name;
+                    for (u32 i = 0; i < target.points.Size(); ++i)
+                    {
+                        const ZVector3& point = target.points[i];
+                        const MVector wanted =
+                            Place(MVector(scene[i].x, scene[i].y, scene[i].z), world) * options().scalingFactor;
+                        const MVector got = Place(MVector(point.x, point.y, point.z), placedBy);
+                        EXPECT_LE((got - wanted).length(), 1e-4 * (1 + wanted.length()))
+                            << target.name << " point " << i << " " << Shown(got) << " in the scene " << Shown(wanted);
+                    }
+                }
+            }
+        }
+    }
+
     static ZArray<ZBone*> Roots(const ZModel& model)
     {
         ZArray<ZBone*> roots;
@@ -374,6 +409,7 @@ TEST_P(Placement, EveryTransformAndPointLandsWhereTheSceneHasIt)
         ExpectBonesPlaced(model, "chunk");
         ExpectPointsPlaced(model);
         ExpectBoundsHoldPoints(model);
+        ExpectBlendTargetsPlaced(model);
         if (newTake)
             ExpectTakePlaced(model);
         else
@@ -560,6 +596,30 @@ void BuildSeeded(unsigned seed)
     Animate(root["rotateZ"], {{1, between(-3, 3)}, {3, between(-3, 3)}});
 }
 
+/// A shear that the file holds exactly, over a mesh and a lattice.
+void BuildShearOverShapes()
+{
+    SetTimeRange(1, 2);
+    Node& sheared = AddTransform("sheared").Set("shear", {0, 0, -0.5}).Set("rotate", {0.7, 0, 0});
+    AddMesh("slab", {{0.5, 0.2, -0.4}, {1, 0, 0}, {0, 1, 1}}, {{0, 1, 2}}, &sheared);
+    AddLattice("cage", {2, 2, 2}, &sheared);
+}
+
+/// A blend shape whose target, an exact copy of its base, stands elsewhere; the base is turned below a non-uniform
+/// scale, which no transform without scale can hold.
+void BuildBlendTargetBelowATurnedScale()
+{
+    SetTimeRange(1, 2);
+    const Points points = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    Node& tall = AddTransform("tall").Set("scale", {1, 3, 1});
+    Node& turned = AddTransform("turned", &tall).Set("rotate", {0, 0, 0.7});
+    Node& base = AddMesh("face", points, {{0, 1, 2}}, &turned);
+    Node& copy = AddMesh("faceCopy", points, {{0, 1, 2}}, &AddTransform("aside").Set("translate", {4, 0, 0}));
+    Node& blend = AddNode("blendShape", "expression");
+    Deform(blend, base);
+    AddBlendTarget(blend, copy, 0).Set(0.5);
+}
+
 const Scene kScenes[] = {
     {"Sample", [] { BuildSampleScene(); }},
     {"PivotsAndMirror", BuildPivotsAndMirror},
@@ -577,6 +637,8 @@ const Scene kScenes[] = {
     {"Seeded4", [] { BuildSeeded(4); }},
     {"Seeded5", [] { BuildSeeded(5); }},
     {"Seeded6", [] { BuildSeeded(6); }},
+    {"ShearOverShapes", BuildShearOverShapes},
+    {"BlendTargetBelowATurnedScale", BuildBlendTargetBelowATurnedScale},
 };
 
 const Options kOptions[] = {

@@ -491,9 +491,10 @@ TEST_F(Animation, WeightsAreCountedAsTheirChunkListsThem)
     }
 
     ExportAndLoad(kTake + "-animTakeOptions=3");
-    EXPECT_THAT(TakeText(), HasSubstr(Indented(2, "ATTR weights\n{\n\tnum_streams 2\n\telements_per_sample 1\n"
-                                                  "\tPOSE_KEY\n\t{\n\t\t[0] 0.25\n\t\t[1] 0.5\n\t}\n"
-                                                  "\tFCURVE_STREAM\n")));
+    // Frame by frame, each sample with both weights; halfway between two keys of one slope the second is halfway too.
+    EXPECT_THAT(TakeText(), HasSubstr(Indented(2, "ATTR weights\n{\n\tnum_streams 2\n\telements_per_sample 2\n"
+                                                  "\tSAMPLED_KEYS\n\t{\n\t\t0.25 0.5\n\t\t0.25 0.75\n"
+                                                  "\t\t0.25 1\n\t}\n\tFCURVE_STREAM\n")));
     const auto& curves = static_cast<const ZFCurveStream&>(*Attr("parentConstraint1", "weights")->GetStreams()[1]);
     EXPECT_NE(curves.FindCurve(ZAnimCurve::kWhole, 1), nullptr);
     // A look-at constraint is a BONE, of which a reader expects no pose.
@@ -518,6 +519,40 @@ TEST_F(Animation, ABlendShapesWeightsAfterAGapAreThoseOfItsShapes)
     EXPECT_THAT(ValueAt("faces", "weights", 1), ElementsAre(0.25, 0.5));
     const auto& curves = static_cast<const ZFCurveStream&>(*Attr("faces", "weights")->GetStreams()[1]);
     EXPECT_NE(curves.FindCurve(ZAnimCurve::kWhole, 1), nullptr);
+}
+
+TEST_F(Animation, SampledArraysFollowTheSceneAtEveryFrame)
+{
+    // The sample's "breath" is keyed 0, 1, 0 at frames 1, 12 and 24.
+    ResetScene();
+    BuildSampleScene();
+    SetTimeRange(1, 24);
+    Node& prop = AddTransform("prop");
+    Node& constraint = AddConstraint("parentConstraint", "hold", prop);
+    AddTarget(constraint, AddTransform("still"), 0.25, 1);
+    Animate(AddTarget(constraint, AddTransform("moving"), 1, 4), {{1, 0.5}, {6, 1}});
+    const auto weights = [](const char* node, const std::vector<const char*>& plugs) {
+        std::vector<double> values;
+        for (const char* plug : plugs)
+            values.push_back(GetNode(node)[plug].Number());
+        return values;
+    };
+
+    for (const std::string form : {"-ascii=1", "-ascii=0"})
+    {
+        ExportAndLoad(kTake + "-animTakeOptions=3;" + form);
+        for (const int frame : {1, 6, 12, 18, 24})
+        {
+            SetFrame(frame);
+            const auto at = static_cast<float>(frame);
+            EXPECT_THAT(ValueAt("breath", "weights", at), Near(weights("breath", {"weight[0]"}))) << frame;
+            EXPECT_THAT(ValueAt("hold", "weights", at),
+                        Near(weights("hold", {"target[1].targetWeight", "target[4].targetWeight"})))
+                << frame;
+        }
+        // By the keys alone.
+        EXPECT_THAT(ValueAt("breath", "weights", 12), ElementsAre(FloatNear(1, 1e-6F)));
+    }
 }
 
 TEST_F(Animation, ASecondSaveOfASessionRepeatsTheDefaultTakeAndStillLoads)

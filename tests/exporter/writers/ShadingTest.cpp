@@ -4,6 +4,7 @@
 
 #include <ZVK/ZVK.h>
 
+#include <host/Deformers.h>
 #include <host/Geometry.h>
 #include <host/Shading.h>
 #include <maya/MFnDependencyNode.h>
@@ -488,6 +489,18 @@ TEST_F(Lighting, VolumesCarryTheWorldScale)
     }
     Select({GetNode("renderBox")});
     EXPECT_THAT(ExportSelection("-volumes=0"), Not(HasSubstr("VOLUME_")));
+}
+
+TEST_F(Collections, ListOnlyTheNodesThatTheFileHolds)
+{
+    // A tweak is given an id, as every deformer is, but the file has no chunk for it.
+    Node& sheet = AddMesh("sheet", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
+    AddTweak("sheetTweak", sheet, {{1, {0, 0, 1}}});
+    AddMembers(AddNode("objectSet", "chosen"), {&GetNode("sheetTweak")});
+    ExportAndLoad();
+    const std::string member = "\t" + Id(Chunk("POLYGON_MESH", "sheetShape")) + "\n";
+    EXPECT_EQ(Body("OBJECT_SET", "sheetTweakSet"), "num_items 1\n" + member + "annotation \"\"\n");
+    EXPECT_THAT(Heads(), Not(Contains("OBJECT_SET chosen")));
 }
 
 TEST_F(Collections, ListTransformsAndShapesWhoseNamesAreNotUnique)
