@@ -295,6 +295,7 @@ TEST_F(GeometryLines, PointsTakeTheScaleThatTheTransformsLose)
     options.scalingFactor = 10;
     EXPECT_EQ(points(), "points 2\n\t20 30 40\n\t-20 0 20\n");
     options.removeScale = false;
+    context.GetPoses().BeginFrame(false); // the poses of a moment hold the options they were taken under
     EXPECT_EQ(points(), "points 2\n\t10 10 10\n\t-10 0 5\n");
 
     FailCall("MItGeometry");
