@@ -44,6 +44,10 @@ enum ZInfinity : u32
 class ZAnimCurve
 {
 public:
+    /// The least that one takes in a file: five codes and the count of keys, or those and the words around them.
+    static constexpr u32 kLeastBytes = 24;
+    static constexpr u32 kLeastTokens = 15;
+
     /// The component of a curve that drives a whole value, and the index of one that drives no array element.
     static constexpr i32 kWhole = -1;
     static constexpr u32 kNoKey = 0xFFFFFFFF;

@@ -9,10 +9,6 @@ namespace ZVK
 namespace
 {
 
-/// A bone's id and the counts of its three lists, or its word, id and braces.
-constexpr u32 kLeastBoneBytes = 16;
-constexpr u32 kLeastBoneTokens = 4;
-
 /// The count of records that take at least so many bytes, or tokens, each. Reading it sizes the array.
 template <class Record>
 void CountField(ZFieldIO& io, const ZExpected& layout, ZArray<Record>& records, u32 bytesEach, u32 tokensEach)
@@ -61,23 +57,18 @@ void ZAnimCycleKey::Fields(ZFieldIO& io)
 
 void ZAnimCycleCurve::Fields(ZFieldIO& io)
 {
-    constexpr u32 kKeyTokens = 8;
-
     io.Format("\t\tANIM_CURVE %\n\t\t{\n\t\t\tattr_name %\n", name, attrName);
     if (io.GetReader())
         SanitiseName(name);
-    CountField(io, "\t\t\tnum_keys %\n", keys, sizeof(ZAnimCycleKey), kKeyTokens);
+    CountField(io, "\t\t\tnum_keys %\n", keys, ZAnimCycleKey::kLeastBytes, ZAnimCycleKey::kLeastTokens);
     io.Each("%", keys);
     io.Format("\t\t}\n");
 }
 
 void ZAnimCurveList::Fields(ZFieldIO& io)
 {
-    constexpr u32 kLeastCurveBytes = 8;
-    constexpr u32 kLeastCurveTokens = 8;
-
     io.Format("%\n\t{\n\t\tnode %\n", name, nodeId);
-    CountField(io, "\t\tnum_curves %\n", curves, kLeastCurveBytes, kLeastCurveTokens);
+    CountField(io, "\t\tnum_curves %\n", curves, ZAnimCycleCurve::kLeastBytes, ZAnimCycleCurve::kLeastTokens);
     io.Each("%", curves);
     io.Format("\t}\n");
 }
@@ -117,14 +108,12 @@ void ZAnimCycle::Fields(ZFieldIO& io)
 
 void ZAnimCycle::BinaryFields(ZFieldIO& io)
 {
-    constexpr u32 kLeastListBytes = 10;
-
     io.Values(m_startFrame, m_endFrame, m_numFrames, m_framesPerSecond);
-    CountField(io, "%", m_curveLists, kLeastListBytes, 1);
+    CountField(io, "%", m_curveLists, ZAnimCurveList::kLeastBytes, 1);
     io.Each("%", m_curveLists);
 
     auto numBones = static_cast<u32>(m_bones.size());
-    io.Values(Count{numBones, kLeastBoneBytes, 1});
+    io.Values(Count{numBones, ZBoneAnim::kLeastBytes, 1});
     if (io.IsWriting())
     {
         for (auto& [key, bone] : m_bones)
@@ -146,7 +135,7 @@ void ZAnimCycle::BinaryFields(ZFieldIO& io)
 
 void ZAnimCycle::TextHead(ZFieldIO& io, u32& numBones, u32& numFrames)
 {
-    io.Field("num_bones", Count{numBones, kLeastBoneBytes, kLeastBoneTokens});
+    io.Field("num_bones", Count{numBones, ZBoneAnim::kLeastBytes, ZBoneAnim::kLeastTokens});
     io.Field("start", m_startFrame);
     io.Field("end", m_endFrame);
     io.Field("num_frames", numFrames);

@@ -13,6 +13,10 @@ extern const ZPropertyAccessor ZAnimCyclePropertyAccessor;
 /// One bone's transform at every frame of a cycle. Only the binary form can give the arrays different lengths.
 struct ZBoneAnim
 {
+    /// The least that one takes in a file: its id and the counts of its three lists, or its word, id and braces.
+    static constexpr u32 kLeastBytes = 16;
+    static constexpr u32 kLeastTokens = 4;
+
     ZArray<ZVector3> scales;
     ZArray<ZVector3> translations;
     ZArray<ZQuaternion> rotations;
@@ -23,6 +27,10 @@ struct ZBoneAnim
 
 struct ZAnimCycleKey
 {
+    /// Its four numbers, or those and their words.
+    static constexpr u32 kLeastBytes = 4 * sizeof(float);
+    static constexpr u32 kLeastTokens = 8;
+
     float time = 0;
     float value = 0;
     float inTangent = 0;
@@ -33,6 +41,10 @@ struct ZAnimCycleKey
 
 struct ZAnimCycleCurve
 {
+    /// The least that one takes in a file: two names and a count, or those and the words around them.
+    static constexpr u32 kLeastBytes = 8;
+    static constexpr u32 kLeastTokens = 8;
+
     std::string name;
     std::string attrName;
     ZArray<ZAnimCycleKey> keys;
@@ -43,6 +55,9 @@ struct ZAnimCycleCurve
 /// The curves of one node.
 struct ZAnimCurveList
 {
+    /// The least that one takes in a binary file, its name, node and count. Text does not count them.
+    static constexpr u32 kLeastBytes = 10;
+
     std::string name;
     u32 nodeId = 0;
     ZArray<ZAnimCycleCurve> curves;

@@ -40,6 +40,10 @@ enum ZStreamType : u32
 class ZAnimStream
 {
 public:
+    /// The least that one takes in a file: its type and kind, or its word and braces.
+    static constexpr u32 kLeastBytes = 8;
+    static constexpr u32 kLeastTokens = 3;
+
     ZAnimStream(const ZAnimStream&) = delete;
     ZAnimStream& operator=(const ZAnimStream&) = delete;
     virtual ~ZAnimStream() = default;

@@ -85,12 +85,8 @@ ZAttributeValue* ZAnimAttr::GetExtraAttribute() const
 
 void ZAnimAttr::Fields(ZFieldIO& io)
 {
-    // A stream has at least its type and kind, or its word and braces.
-    constexpr u32 kLeastStreamBytes = 8;
-    constexpr u32 kLeastStreamTokens = 3;
-
     u32 numStreams = m_streams.Size();
-    const Count streams{numStreams, kLeastStreamBytes, kLeastStreamTokens};
+    const Count streams{numStreams, ZAnimStream::kLeastBytes, ZAnimStream::kLeastTokens};
     if (io.IsBinary())
         io.Values(m_propertyId, m_elementsPerSample, streams);
     else
@@ -144,13 +140,9 @@ ZBase* ZAnimNode::GetNode() const
 
 void ZAnimNode::Fields(ZFieldIO& io)
 {
-    // An attribute has at least its property, width and count of streams, or the words around them.
-    constexpr u32 kLeastAttributeBytes = 12;
-    constexpr u32 kLeastAttributeTokens = 8;
-
     u32 numAttributes = m_attributes.Size();
     io.Format("\tANIM_NODE %\n\t{\n", m_nodeId);
-    io.Format("\t\tnum_animated_attrs %\n", Count{numAttributes, kLeastAttributeBytes, kLeastAttributeTokens});
+    io.Format("\t\tnum_animated_attrs %\n", Count{numAttributes, ZAnimAttr::kLeastBytes, ZAnimAttr::kLeastTokens});
     io.Format("\t\tnum_animated_attrs_user %\n", m_numUserAttributes);
     if (io.IsReading())
         ReadRecords(io, m_attributes, numAttributes, this);
@@ -169,10 +161,6 @@ bool ZAnimationTake::NodeDeath(u32 id)
 
 void ZAnimationTake::Fields(ZFieldIO& io)
 {
-    // A node has at least its id and two counts, or the words around them.
-    constexpr u32 kLeastNodeBytes = 12;
-    constexpr u32 kLeastNodeTokens = 8;
-
     ZArray<ZAnimNode*> written;
     for (const auto& animNode : m_animation.nodes)
         if (CanBeReadBack(*animNode, io))
@@ -185,7 +173,7 @@ void ZAnimationTake::Fields(ZFieldIO& io)
     io.Field("end_time", m_endTime);
     io.Field("fps", m_framesPerSecond);
     io.Field("current_time", m_currentTime);
-    io.Field("num_animated_nodes", Count{numNodes, kLeastNodeBytes, kLeastNodeTokens});
+    io.Field("num_animated_nodes", Count{numNodes, ZAnimNode::kLeastBytes, ZAnimNode::kLeastTokens});
     io.Field("num_event_tracks", numEventTracks);
     if (io.IsReading())
     {

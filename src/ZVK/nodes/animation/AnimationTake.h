@@ -14,6 +14,10 @@ class ZAnimNode;
 class ZAnimAttr
 {
 public:
+    /// The least that one takes in a file: its property, width and count of streams, or the words around them.
+    static constexpr u32 kLeastBytes = 12;
+    static constexpr u32 kLeastTokens = 8;
+
     explicit ZAnimAttr(ZAnimNode* animNode) : m_animNode(animNode) {}
     ZAnimAttr(const ZAnimAttr&) = delete;
     ZAnimAttr& operator=(const ZAnimAttr&) = delete;
@@ -51,6 +55,10 @@ private:
 class ZAnimNode
 {
 public:
+    /// The least that one takes in a file: its id and two counts, or the words around them.
+    static constexpr u32 kLeastBytes = 12;
+    static constexpr u32 kLeastTokens = 8;
+
     explicit ZAnimNode(ZAnimationTake* take) : m_take(take) {}
     ZAnimNode(const ZAnimNode&) = delete;
     ZAnimNode& operator=(const ZAnimNode&) = delete;

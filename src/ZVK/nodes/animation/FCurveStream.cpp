@@ -95,12 +95,9 @@ ZArray<float> ZFCurveStream::GetPresentArray() const
 
 void ZFCurveStream::Fields(ZFieldIO& io)
 {
-    constexpr u32 kLeastCurveBytes = 24;
-    constexpr u32 kLeastCurveTokens = 15;
-
     u32 count = m_curves.Size();
-    io.Format("\t\t\t\tnum_fcurves %\n", Count{count, kLeastCurveBytes, kLeastCurveTokens});
-    io.SizeArray(m_curves, count, kLeastCurveBytes, kLeastCurveTokens);
+    io.Format("\t\t\t\tnum_fcurves %\n", Count{count, ZAnimCurve::kLeastBytes, ZAnimCurve::kLeastTokens});
+    io.SizeArray(m_curves, count, ZAnimCurve::kLeastBytes, ZAnimCurve::kLeastTokens);
     io.Each("%", m_curves);
 }
 

@@ -80,11 +80,8 @@ void ZConstraint::Fields(ZFieldIO& io)
         return;
     }
 
-    // An id, a name and a weight: as many bytes as in binary, and as many words.
-    constexpr u32 kLeastTargetBytes = 10;
-    constexpr u32 kTokensPerTarget = 3;
     u32 count = GetNumTargets();
-    io.Field("num_targets", Count{count, kLeastTargetBytes, kTokensPerTarget});
+    io.Field("num_targets", Count{count, kLeastTargetBytes, kLeastTargetTokens});
     // A target takes many times the memory of its line: each is made as it is read.
     for (u32 i = 0; i < count && io.IsGood(); ++i)
     {

@@ -11,6 +11,11 @@ extern const ZPropertyAccessor ZConstraintPropertyAccessor;
 class ZConstraint : public ZNode<ZConstraint, ZBone, TypeId::kConstraint>
 {
 public:
+    /// The least that a target takes in text, an id, a name and a weight: as many bytes as in binary, and as many
+    /// words.
+    static constexpr u32 kLeastTargetBytes = 10;
+    static constexpr u32 kLeastTargetTokens = 3;
+
     using ZNode::ZNode;
 
     ZBase* GetConstrained() const { return Resolve(m_affected); }

@@ -36,10 +36,9 @@ void ZBlendShape::Fields(ZFieldIO& io)
     if (io.IsBinary() && !io.Since(4))
         return ReadVersion3Binary(io);
 
-    // A name, an id, a weight and a count of points; text of version 3 has a name and "points" with the count.
-    constexpr u32 kLeastTargetBytes = 14;
-    const u32 leastTargetTokens = io.Since(4) ? 5 : 3;
-    io.Field("num_shapes", SizeOf(m_targets, kLeastTargetBytes, leastTargetTokens));
+    const u32 leastTargetTokens =
+        io.Since(4) ? ZBlendShapeTarget::kLeastTokens : ZBlendShapeTarget::kLeastTokensBefore4;
+    io.Field("num_shapes", SizeOf(m_targets, ZBlendShapeTarget::kLeastBytes, leastTargetTokens));
     for (ZBlendShapeTarget& target : io.Elements(m_targets))
     {
         io.Format("\t%", target.name);

@@ -12,6 +12,12 @@ extern const ZPropertyAccessor ZBlendShapePropertyAccessor;
 /// One shape that a blend shape moves towards.
 struct ZBlendShapeTarget
 {
+    /// The least that one takes in a file: a name, an id, a weight and a count of points, or those and "points".
+    /// Text of version 3 has a name and "points" with the count.
+    static constexpr u32 kLeastBytes = 14;
+    static constexpr u32 kLeastTokens = 5;
+    static constexpr u32 kLeastTokensBefore4 = 3;
+
     u32 id = 0;              ///< of the target's geometry, if the scene has it
     ZArray<ZVector3> points; ///< an offset for each point
     std::string name;        ///< finds the geometry when no node has the id

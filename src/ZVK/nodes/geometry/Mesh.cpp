@@ -12,22 +12,13 @@ namespace
 
 using Polygon = ZArray<ZFaceVertex>;
 
-/// Text has this many lines for a polygon even when it counts fewer.
-constexpr u32 kLeastCorners = 3;
-
-/// The point and the normal.
-constexpr u32 kLeastCornerTokens = 2;
-
-/// The least that a polygon takes: in binary its corner count, in text its "FACE" line and its corners.
-constexpr u32 kLeastPolygonBytes = 2;
-constexpr u32 kLeastPolygonTokens = 2 + kLeastCorners * kLeastCornerTokens;
-
-/// The least that a uv set takes: in binary its coordinate count, in text the keyword, the name and the count.
-constexpr u32 kLeastUvSetBytes = 4;
-constexpr u32 kLeastUvSetTokens = 3;
-
-/// In binary, a corner's point, normal and uv-index count.
-constexpr u32 kLeastCornerBytes = 12;
+constexpr u32 kLeastCorners = ZMesh::kLeastCorners;
+constexpr u32 kLeastCornerTokens = ZFaceVertex::kLeastTokens;
+constexpr u32 kLeastCornerBytes = ZFaceVertex::kLeastBytes;
+constexpr u32 kLeastPolygonBytes = ZMesh::kLeastPolygonBytes;
+constexpr u32 kLeastPolygonTokens = ZMesh::kLeastPolygonTokens;
+constexpr u32 kLeastUvSetBytes = ZMesh::kLeastUvSetBytes;
+constexpr u32 kLeastUvSetTokens = ZMesh::kLeastUvSetTokens;
 
 /// The size of an array as the 16-bit count of the binary form, whose elements take at least so many bytes each.
 template <class T>

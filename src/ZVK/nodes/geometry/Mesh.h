@@ -12,6 +12,10 @@ struct ZFaceVertex
 {
     /// The uv index of a corner that has no coordinates in a set.
     static constexpr u32 kNone = 0xFFFFFFFF;
+    /// The least that one takes in a binary file: its point, normal and uv-index count.
+    static constexpr u32 kLeastBytes = 12;
+    /// The least that one takes in text: its point and normal, and one uv index for each set.
+    static constexpr u32 kLeastTokens = 2;
 
     u32 point = 0;
     u32 normal = 0;
@@ -23,6 +27,15 @@ struct ZFaceVertex
 class ZMesh : public ZNode<ZMesh, ZGeometry, TypeId::kMesh>
 {
 public:
+    /// Text has this many lines for a polygon even when it counts fewer.
+    static constexpr u32 kLeastCorners = 3;
+    /// The least that a polygon takes: in binary its corner count, in text its "FACE" line and its corners.
+    static constexpr u32 kLeastPolygonBytes = 2;
+    static constexpr u32 kLeastPolygonTokens = 2 + kLeastCorners * ZFaceVertex::kLeastTokens;
+    /// The least that a uv set takes: in binary its coordinate count, in text the keyword, the name and the count.
+    static constexpr u32 kLeastUvSetBytes = 4;
+    static constexpr u32 kLeastUvSetTokens = 3;
+
     using ZNode::ZNode;
 
     /// The corners of each polygon, in winding order.

@@ -12,11 +12,10 @@ namespace
 
 constexpr u32 kLeastCorners = 3;
 
-// The least that one set takes in a file: its name and counts in binary, its keywords and values in text.
-constexpr u32 kLeastIndexSetBytes = 2 + 4;
-constexpr u32 kLeastIndexSetTokens = 4;
-constexpr u32 kLeastVertexSetBytes = 2 + 3 * 4 + 2 + 4;
-constexpr u32 kLeastVertexSetTokens = 13;
+constexpr u32 kLeastIndexSetBytes = ZIndexSet::kLeastBytes;
+constexpr u32 kLeastIndexSetTokens = ZIndexSet::kLeastTokens;
+constexpr u32 kLeastVertexSetBytes = ZVertexSet::kLeastBytes;
+constexpr u32 kLeastVertexSetTokens = ZVertexSet::kLeastTokens;
 
 constexpr ZCodeWord kUsageWords[] = {
     {kUsageNone, "kNone"},         {kUsageVertex, "kVertex"},      {kUsageFogCoord, "kFogCoord"},

@@ -26,6 +26,9 @@ struct ZIndexSet
 {
     /// The index of a corner that has no value.
     static constexpr u32 kNone = 0xFFFFFFFF;
+    /// The least that one takes in a file: its name and count in binary, its word, name and braces in text.
+    static constexpr u32 kLeastBytes = 2 + 4;
+    static constexpr u32 kLeastTokens = 4;
 
     std::string name;
     ZArray<u32> indices;
@@ -35,6 +38,10 @@ struct ZIndexSet
 class ZVertexSet
 {
 public:
+    /// The least that one takes in a file: its names and counts in binary, its keywords and values in text.
+    static constexpr u32 kLeastBytes = 2 + 3 * 4 + 2 + 4;
+    static constexpr u32 kLeastTokens = 13;
+
     ZVertexSet() = default;
     ZVertexSet(std::string name, u32 numElements, u32 elementSize, u32 usage);
 

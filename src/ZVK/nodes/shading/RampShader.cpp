@@ -19,9 +19,6 @@ constexpr ZCodeWord kInterpolationWords[] = {
     {ZRampShader::kSmooth, "kSmooth"},   {ZRampShader::kSpline, "kSpline"},
 };
 
-constexpr u32 kLeastKeyBytes = 12;
-constexpr u32 kLeastKeyTokens = 6;
-
 bool HoldsColours(u32 ramp)
 {
     return ramp < ZRampShader::kSpecularRollOffRamp;
@@ -88,7 +85,7 @@ void ZRampShader::Fields(ZFieldIO& io)
     {
         if (ramp > 0)
             io.Format("\n");
-        io.Field(kRampNames[ramp], SizeOf(m_ramps[ramp], kLeastKeyBytes, kLeastKeyTokens));
+        io.Field(kRampNames[ramp], SizeOf(m_ramps[ramp], ZRampShader::kLeastKeyBytes, ZRampShader::kLeastKeyTokens));
         for (Key& key : io.Elements(m_ramps[ramp]))
         {
             if (&key != m_ramps[ramp].begin())

@@ -11,6 +11,10 @@ namespace ZVK
 class ZRampShader : public ZNode<ZRampShader, ZSurfaceShader, TypeId::kRampShader>
 {
 public:
+    /// The least that a key of a ramp takes in a file.
+    static constexpr u32 kLeastKeyBytes = 12;
+    static constexpr u32 kLeastKeyTokens = 6;
+
     enum Ramp : u32
     {
         kColourRamp,
