@@ -189,13 +189,14 @@ bool Lands(const MVector& point, const MVector& wanted)
 }
 
 /// Where the channels leave the origin elsewhere than the scene has it (the file has lost a scale, a pivot's offset
-/// or a pivot translation), the translation is the one that puts it back. The bind pose follows.
-void PlaceOrigin(TransformPose& pose, const MMatrix& world, bool isJoint, const TransformPose* parent,
+/// or a pivot translation), the translation is the one that puts it back. The bind pose follows. `world` is null where
+/// the channels land by themselves.
+void PlaceOrigin(TransformPose& pose, const MMatrix* world, bool isJoint, const TransformPose* parent,
                  const MMatrix& placedWithin)
 {
-    const MVector wanted = TranslationFromMatrix(world) * GetExportOptions().scalingFactor;
     MMatrix local = ComposeLocal(pose, isJoint, parent);
-    if (!Lands(TranslationFromMatrix(local * placedWithin), wanted))
+    const MVector wanted = world ? TranslationFromMatrix(*world) * GetExportOptions().scalingFactor : MVector();
+    if (world && !Lands(TranslationFromMatrix(local * placedWithin), wanted))
     {
         const MVector offset = TranslationFromMatrix(local) - pose.translate;
         const MPoint origin = MPoint(wanted) * placedWithin.inverse();
@@ -234,13 +235,21 @@ bool IsTakenFromMatrices(bool inheritsTransform)
 namespace
 {
 
+/// Whether the channels put the origin where the scene has it with no need to ask: in the world, no pivot moves it.
+bool LandsByItself(const TransformPose& pose, bool isPlacedInWorld)
+{
+    const MVector none;
+    return isPlacedInWorld && pose.scalePivot == none && pose.rotatePivot == none && pose.scalePivotTranslate == none &&
+           pose.rotatePivotTranslate == none;
+}
+
 /// Both poses at the current time, along the transform's path. A sample reads what moves and keeps the rest of its
-/// chunk. The parent's pose holds its world matrix, so no path above is asked again.
+/// chunk. The parent's pose holds its world matrix, so no path above is asked again; the transform's own is asked only
+/// where the pose needs it.
 std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagPath& path, const TransformPose* chunk,
                                       const TransformPose* parent)
 {
-    const MMatrix world = path.inclusiveMatrix();
-    const MMatrix& parentWorld = parent ? parent->world : MMatrix::identity;
+    const MMatrix& parentWorld = parent ? *parent->world : MMatrix::identity;
 
     const ExportOptions& options = GetExportOptions();
     const bool inherits = InheritsTransform(transform);
@@ -251,7 +260,8 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
     MMatrix matrix;
     if (fromMatrix)
     {
-        if (!ReadPlacedMatrix(transform, world, parentWorld, placedInParent, matrix))
+        pose.world = path.inclusiveMatrix();
+        if (!ReadPlacedMatrix(transform, *pose.world, parentWorld, placedInParent, matrix))
             return std::nullopt;
         Decompose(matrix, pose);
     }
@@ -289,8 +299,11 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
 
     // The placement costs little once the parent's is known, and every child needs it.
     const bool isPlacedInWorld = !placedInParent || !parent;
-    PlaceOrigin(pose, world, isJoint, parent, isPlacedInWorld ? MMatrix::identity : parent->placed);
-    pose.world = world;
+    const bool landsByItself = LandsByItself(pose, isPlacedInWorld);
+    if (!landsByItself && !pose.world)
+        pose.world = path.inclusiveMatrix();
+    PlaceOrigin(pose, landsByItself ? nullptr : &*pose.world, isJoint, parent,
+                isPlacedInWorld ? MMatrix::identity : parent->placed);
     return pose;
 }
 
@@ -358,8 +371,24 @@ const MDagPath* FramePoses::PathOf(const MFnTransform& transform)
 bool FramePoses::ParentPoseOf(const MObject& transform, const TransformPose*& parent)
 {
     const MObject parentObject = ParentTransform(transform);
-    parent = parentObject.isNull() ? nullptr : PoseOf(parentObject);
-    return parentObject.isNull() || parent;
+    parent = nullptr;
+    if (parentObject.isNull())
+        return true;
+    if (!PoseOf(parentObject))
+        return false;
+    // A child needs the world matrix that its parent's own pose may have done without.
+    TransformPose& pose = *m_poses.find(parentObject)->second;
+    if (!pose.world)
+    {
+        MStatus status;
+        const MFnTransform parentTransform(parentObject, &status);
+        const MDagPath* path = Check(status) ? PathOf(parentTransform) : nullptr;
+        if (!path)
+            return false;
+        pose.world = path->inclusiveMatrix();
+    }
+    parent = &pose;
+    return true;
 }
 
 void FramePoses::NoteChunkPose(const MObject& transform, const TransformPose& pose)

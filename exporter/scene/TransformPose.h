@@ -41,8 +41,9 @@ struct TransformPose
     bool compensates = true;
     /// The transform's world matrix as a reader composes it from the file, placed where it does or does not inherit.
     MMatrix placed;
-    /// The scene's world matrix of the transform, along its first path.
-    MMatrix world;
+    /// The scene's world matrix of the transform, along its first path. A pose that lands by itself does without it
+    /// until a child asks.
+    std::optional<MMatrix> world;
 };
 
 /// Whether the file places a transform within its parent. One that does not inherit is placed in the world, but a
@@ -57,7 +58,7 @@ bool IsTakenFromMatrices(bool inheritsTransform);
 /// `parent` is null for a transform whose parent is not one. With "-remove_scale" the scale keeps its sign, so that a
 /// mirror stays a mirror, and the translation is the one that puts the transform's origin where the scene has it,
 /// whatever the scale above and about the pivots that the file no longer holds. Nothing after a failure, which is
-/// shown.
+/// shown. A parent's pose holds its world matrix, as `FramePoses::ParentPoseOf` gives it.
 std::optional<TransformPose> ReadChunkPose(const MFnTransform& transform, const TransformPose* parent);
 
 /// A sample at the current time: translation, rotation and scale move, and the rest is the chunk's, which a reader
