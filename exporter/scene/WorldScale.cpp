@@ -73,9 +73,25 @@ float FactorAlong(const AxisScale& scale, ScaleAxis axis)
     case ScaleAxis::kMean:
         return AverageScale(scale);
     case ScaleAxis::kNone:
+    case ScaleAxis::kEach:
         break;
     }
     return 1;
+}
+
+const AxisScale& FrameScale::Get()
+{
+    if (!m_scale)
+        m_scale = GetWorldScale(m_node);
+    return *m_scale;
+}
+
+MVector FrameScale::Factors(ScaleAxis axis)
+{
+    if (axis != ScaleAxis::kEach)
+        return {1, 1, 1};
+    const AxisScale& scale = Get();
+    return {scale[0], scale[1], scale[2]};
 }
 
 } // namespace ZVK
