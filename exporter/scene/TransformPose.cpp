@@ -159,7 +159,8 @@ bool MatchCompensation(const MFnTransform& joint, const TransformPose* parent, b
     return true;
 }
 
-/// The local matrix that a reader composes from the file. Version 3 has no shear and no pivot translations.
+} // namespace
+
 MMatrix ComposeLocal(const TransformPose& pose, bool isJoint, const TransformPose* parent)
 {
     const MMatrix turn = pose.rotationOrient.asMatrix() * pose.rotation.asMatrix();
@@ -180,6 +181,9 @@ MMatrix ComposeLocal(const TransformPose& pose, bool isJoint, const TransformPos
            Translation(scalePivot + (isOlder ? MVector() : pose.scalePivotTranslate) - rotatePivot) * turn *
            Translation(rotatePivot + (isOlder ? MVector() : pose.rotatePivotTranslate) + pose.translate);
 }
+
+namespace
+{
 
 /// Whether a point lies where it should, but for rounding.
 bool Lands(const MVector& point, const MVector& wanted)

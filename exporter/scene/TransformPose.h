@@ -66,6 +66,10 @@ std::optional<TransformPose> ReadChunkPose(const MFnTransform& transform, const 
 std::optional<TransformPose> ReadSamplePose(const MFnTransform& transform, const TransformPose& chunk,
                                             const TransformPose* parent);
 
+/// The local matrix that a reader composes from the file: the library's, as a test holds it. Version 3 has no shear and
+/// no pivot translations. `parent` is null for a transform whose parent is not one.
+MMatrix ComposeLocal(const TransformPose& pose, bool isJoint, const TransformPose* parent);
+
 /// The node's first parent when that is a transform, else a null object.
 MObject ParentTransform(const MObject& node);
 
