@@ -193,14 +193,13 @@ bool Lands(const MVector& point, const MVector& wanted)
 }
 
 /// Where the channels leave the origin elsewhere than the scene has it (the file has lost a scale, a pivot's offset
-/// or a pivot translation), the translation is the one that puts it back. The bind pose follows. `world` is null where
-/// the channels land by themselves.
-void PlaceOrigin(TransformPose& pose, const MMatrix* world, bool isJoint, const TransformPose* parent,
+/// or a pivot translation), the translation is the one that puts it back. The bind pose follows.
+void PlaceOrigin(TransformPose& pose, const MMatrix& world, bool isJoint, const TransformPose* parent,
                  const MMatrix& placedWithin)
 {
+    const MVector wanted = TranslationFromMatrix(world) * GetExportOptions().scalingFactor;
     MMatrix local = ComposeLocal(pose, isJoint, parent);
-    const MVector wanted = world ? TranslationFromMatrix(*world) * GetExportOptions().scalingFactor : MVector();
-    if (world && !Lands(TranslationFromMatrix(local * placedWithin), wanted))
+    if (!Lands(TranslationFromMatrix(local * placedWithin), wanted))
     {
         const MVector offset = TranslationFromMatrix(local) - pose.translate;
         const MPoint origin = MPoint(wanted) * placedWithin.inverse();
@@ -248,8 +247,8 @@ bool LandsByItself(const TransformPose& pose, bool isPlacedInWorld)
 }
 
 /// Both poses at the current time, along the transform's path. A sample reads what moves and keeps the rest of its
-/// chunk. The parent's pose holds its world matrix, so no path above is asked again; the transform's own is asked only
-/// where the pose needs it.
+/// chunk. The parent's pose holds its world and placed matrices, so no path above is asked again; where the channels
+/// land by themselves, the transform's own are left to `FramePoses` to complete for those who ask.
 std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagPath& path, const TransformPose* chunk,
                                       const TransformPose* parent)
 {
@@ -303,11 +302,11 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
 
     // The placement costs little once the parent's is known, and every child needs it.
     const bool isPlacedInWorld = !placedInParent || !parent;
-    const bool landsByItself = LandsByItself(pose, isPlacedInWorld);
-    if (!landsByItself && !pose.world)
+    if (LandsByItself(pose, isPlacedInWorld))
+        return pose;
+    if (!pose.world)
         pose.world = path.inclusiveMatrix();
-    PlaceOrigin(pose, landsByItself ? nullptr : &*pose.world, isJoint, parent,
-                isPlacedInWorld ? MMatrix::identity : parent->placed);
+    PlaceOrigin(pose, *pose.world, isJoint, parent, isPlacedInWorld ? MMatrix::identity : *parent->placed);
     return pose;
 }
 
@@ -375,24 +374,30 @@ const MDagPath* FramePoses::PathOf(const MFnTransform& transform)
 bool FramePoses::ParentPoseOf(const MObject& transform, const TransformPose*& parent)
 {
     const MObject parentObject = ParentTransform(transform);
-    parent = nullptr;
-    if (parentObject.isNull())
-        return true;
-    if (!PoseOf(parentObject))
-        return false;
-    // A child needs the world matrix that its parent's own pose may have done without.
-    TransformPose& pose = *m_poses.find(parentObject)->second;
-    if (!pose.world)
+    parent = parentObject.isNull() ? nullptr : PlacedPoseOf(parentObject);
+    return parentObject.isNull() || parent;
+}
+
+const TransformPose* FramePoses::PlacedPoseOf(const MObject& transform)
+{
+    if (!PoseOf(transform))
+        return nullptr;
+    // The matrices that a pose whose channels land by themselves did without. Such a pose is placed in the world.
+    TransformPose& pose = *m_poses.find(transform)->second;
+    if (!pose.world || !pose.placed)
     {
         MStatus status;
-        const MFnTransform parentTransform(parentObject, &status);
-        const MDagPath* path = Check(status) ? PathOf(parentTransform) : nullptr;
-        if (!path)
-            return false;
-        pose.world = path->inclusiveMatrix();
+        const MFnTransform transformFn(transform, &status);
+        const MDagPath* path = Check(status) ? PathOf(transformFn) : nullptr;
+        const TransformPose* parent = nullptr;
+        if (!path || !ParentPoseOf(transform, parent))
+            return nullptr;
+        if (!pose.world)
+            pose.world = path->inclusiveMatrix();
+        if (!pose.placed)
+            pose.placed = ComposeLocal(pose, transform.hasFn(MFn::kJoint), parent) * MMatrix::identity;
     }
-    parent = &pose;
-    return true;
+    return &pose;
 }
 
 void FramePoses::NoteChunkPose(const MObject& transform, const TransformPose& pose)

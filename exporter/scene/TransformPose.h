@@ -40,9 +40,8 @@ struct TransformPose
     /// Of a joint, whether the file has it undo the scale of its parent, which a reader of version 3 always does.
     bool compensates = true;
     /// The transform's world matrix as a reader composes it from the file, placed where it does or does not inherit.
-    MMatrix placed;
-    /// The scene's world matrix of the transform, along its first path. A pose that lands by itself does without it
-    /// until a child asks.
+    std::optional<MMatrix> placed;
+    /// The scene's world matrix of the transform, along its first path.
     std::optional<MMatrix> world;
 };
 
@@ -58,7 +57,8 @@ bool IsTakenFromMatrices(bool inheritsTransform);
 /// `parent` is null for a transform whose parent is not one. With "-remove_scale" the scale keeps its sign, so that a
 /// mirror stays a mirror, and the translation is the one that puts the transform's origin where the scene has it,
 /// whatever the scale above and about the pivots that the file no longer holds. Nothing after a failure, which is
-/// shown. A parent's pose holds its world matrix, as `FramePoses::ParentPoseOf` gives it.
+/// shown. Where the channels land by themselves, the pose does without its world and placed matrices. A parent's pose
+/// holds both, as `FramePoses::ParentPoseOf` gives it.
 std::optional<TransformPose> ReadChunkPose(const MFnTransform& transform, const TransformPose* parent);
 
 /// A sample at the current time: translation, rotation and scale move, and the rest is the chunk's, which a reader
@@ -81,7 +81,9 @@ class FramePoses
 public:
     /// Null after a failure, which is shown; asking again gives null without showing it twice.
     const TransformPose* PoseOf(const MObject& transform);
-    /// Null for a transform whose parent is not one; false after a failure.
+    /// With the world and placed matrices that a child or a shape needs.
+    const TransformPose* PlacedPoseOf(const MObject& transform);
+    /// As `PlacedPoseOf`. Null for a transform whose parent is not one; false after a failure.
     bool ParentPoseOf(const MObject& transform, const TransformPose*& parent);
 
     /// What a body wrote. It lasts until `ForgetChunks`, and is the pose of this moment too unless sampling.

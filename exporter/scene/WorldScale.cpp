@@ -37,15 +37,15 @@ std::optional<MMatrix> GetPointPlacement(const MObject& shape)
     if (!status || !node.getPath(path))
         return std::nullopt;
     FramePoses outside;
-    const TransformPose* pose = CurrentPoses(outside).PoseOf(node.parent(0));
-    if (!pose || IsSingular(pose->placed))
+    const TransformPose* pose = CurrentPoses(outside).PlacedPoseOf(node.parent(0));
+    if (!pose || IsSingular(*pose->placed))
         return std::nullopt;
 
     MMatrix wanted = path.inclusiveMatrix();
     for (unsigned row = 0; row < 4; ++row)
         for (unsigned column = 0; column < 3; ++column)
             wanted[row][column] *= GetExportOptions().scalingFactor;
-    const MMatrix placement = wanted * pose->placed.inverse();
+    const MMatrix placement = wanted * pose->placed->inverse();
 
     // A scale along the axes is what the factors do already, but for rounding.
     const MVector factors = ScaleFromMatrix(placement);
