@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/WorldScale.h"
+
 #include <ZVK/support/Number.h>
 
 #include <maya/MColor.h>
@@ -40,6 +42,8 @@ struct AnimatedAttribute
     Type type = kFloat;
     std::string name; ///< in the format, not in Maya
     i32 flags = 0;
+    /// Which factor of the node's world scale the samples take, worked out once for a take.
+    ScaleAxis scaleAxis = ScaleAxis::kNone;
 };
 
 /// The values of one plug, a sample per frame. The plug is null where Maya has none.

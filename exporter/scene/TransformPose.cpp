@@ -168,7 +168,8 @@ bool MatchCompensation(const MFnTransform& joint, const TransformPose* parent, b
     return true;
 }
 
-/// The local matrix that a reader composes from the file. Version 3 has no shear and no pivot translations.
+} // namespace
+
 MMatrix ComposeLocal(const TransformPose& pose, bool isJoint, const TransformPose* parent)
 {
     const MMatrix turn = pose.rotationOrient.asMatrix() * pose.rotation.asMatrix();
@@ -189,6 +190,9 @@ MMatrix ComposeLocal(const TransformPose& pose, bool isJoint, const TransformPos
            Translation(scalePivot + (isOlder ? MVector() : pose.scalePivotTranslate) - rotatePivot) * turn *
            Translation(rotatePivot + (isOlder ? MVector() : pose.rotatePivotTranslate) + pose.translate);
 }
+
+namespace
+{
 
 /// Whether a point lies where it should, but for rounding.
 bool Lands(const MVector& point, const MVector& wanted)
@@ -243,13 +247,21 @@ bool IsTakenFromMatrices(bool inheritsTransform)
 namespace
 {
 
+/// Whether the channels put the origin where the scene has it with no need to ask: in the world, no pivot moves it.
+bool LandsByItself(const TransformPose& pose, bool isPlacedInWorld)
+{
+    const MVector none;
+    return isPlacedInWorld && pose.scalePivot == none && pose.rotatePivot == none && pose.scalePivotTranslate == none &&
+           pose.rotatePivotTranslate == none;
+}
+
 /// Both poses at the current time, along the transform's path. A sample reads what moves and keeps the rest of its
-/// chunk. The parent's pose holds its world matrix, so no path above is asked again.
+/// chunk. The parent's pose holds its world and placed matrices, so no path above is asked again; where the channels
+/// land by themselves, the transform's own are left to `FramePoses` to complete for those who ask.
 std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagPath& path, const TransformPose* chunk,
                                       const TransformPose* parent)
 {
-    const MMatrix world = path.inclusiveMatrix();
-    const MMatrix& parentWorld = parent ? parent->world : MMatrix::identity;
+    const MMatrix& parentWorld = parent ? *parent->world : MMatrix::identity;
 
     const ExportOptions& options = GetExportOptions();
     const bool inherits = InheritsTransform(transform);
@@ -260,11 +272,12 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
     MMatrix matrix;
     if (fromMatrix)
     {
-        if (!ReadPlacedMatrix(transform, world, parentWorld, placedInParent, matrix))
+        pose.world = path.inclusiveMatrix();
+        if (!ReadPlacedMatrix(transform, *pose.world, parentWorld, placedInParent, matrix))
             return std::nullopt;
         // Without scale, the parent that the file places it in has none of the scale that it does not follow.
         if (options.removeScale && !inherits && placedInParent && parent)
-            matrix = world * parent->placed.inverse();
+            matrix = *pose.world * parent->placed->inverse();
         Decompose(matrix, pose);
     }
     else if (chunk ? !ReadSampledChannels(transform, pose)
@@ -301,10 +314,13 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
 
     // The placement costs little once the parent's is known, and every child needs it.
     const bool isPlacedInWorld = !placedInParent || !parent;
-    PlaceOrigin(pose, world, isJoint, parent, isPlacedInWorld ? MMatrix::identity : parent->placed);
-    pose.world = world;
+    if (LandsByItself(pose, isPlacedInWorld))
+        return pose;
+    if (!pose.world)
+        pose.world = path.inclusiveMatrix();
+    PlaceOrigin(pose, *pose.world, isJoint, parent, isPlacedInWorld ? MMatrix::identity : *parent->placed);
     if (!inherits && !isPlacedInWorld)
-        pose.worldToPlacement = Scaling(MVector(1, 1, 1) * options.scalingFactor) * parent->placed.inverse();
+        pose.worldToPlacement = Scaling(MVector(1, 1, 1) * options.scalingFactor) * parent->placed->inverse();
     return pose;
 }
 
@@ -372,8 +388,30 @@ const MDagPath* FramePoses::PathOf(const MFnTransform& transform)
 bool FramePoses::ParentPoseOf(const MObject& transform, const TransformPose*& parent)
 {
     const MObject parentObject = ParentTransform(transform);
-    parent = parentObject.isNull() ? nullptr : PoseOf(parentObject);
+    parent = parentObject.isNull() ? nullptr : PlacedPoseOf(parentObject);
     return parentObject.isNull() || parent;
+}
+
+const TransformPose* FramePoses::PlacedPoseOf(const MObject& transform)
+{
+    if (!PoseOf(transform))
+        return nullptr;
+    // The matrices that a pose whose channels land by themselves did without. Such a pose is placed in the world.
+    TransformPose& pose = *m_poses.find(transform)->second;
+    if (!pose.world || !pose.placed)
+    {
+        MStatus status;
+        const MFnTransform transformFn(transform, &status);
+        const MDagPath* path = Check(status) ? PathOf(transformFn) : nullptr;
+        const TransformPose* parent = nullptr;
+        if (!path || !ParentPoseOf(transform, parent))
+            return nullptr;
+        if (!pose.world)
+            pose.world = path->inclusiveMatrix();
+        if (!pose.placed)
+            pose.placed = ComposeLocal(pose, transform.hasFn(MFn::kJoint), parent) * MMatrix::identity;
+    }
+    return &pose;
 }
 
 void FramePoses::NoteChunkPose(const MObject& transform, const TransformPose& pose)

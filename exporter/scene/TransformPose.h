@@ -43,9 +43,9 @@ struct TransformPose
     /// Of a joint, whether the file has it undo the scale of its parent, which a reader of version 3 always does.
     bool compensates = true;
     /// The transform's world matrix as a reader composes it from the file, placed where it does or does not inherit.
-    MMatrix placed;
+    std::optional<MMatrix> placed;
     /// The scene's world matrix of the transform, along its first path.
-    MMatrix world;
+    std::optional<MMatrix> world;
 };
 
 /// Whether the file places a transform within its parent. One that does not inherit is placed in the world, but a
@@ -60,13 +60,18 @@ bool IsTakenFromMatrices(bool inheritsTransform);
 /// `parent` is null for a transform whose parent is not one. With "-remove_scale" the scale keeps its sign, so that a
 /// mirror stays a mirror, and the translation is the one that puts the transform's origin where the scene has it,
 /// whatever the scale above and about the pivots that the file no longer holds. Nothing after a failure, which is
-/// shown.
+/// shown. Where the channels land by themselves, the pose does without its world and placed matrices. A parent's pose
+/// holds both, as `FramePoses::ParentPoseOf` gives it.
 std::optional<TransformPose> ReadChunkPose(const MFnTransform& transform, const TransformPose* parent);
 
 /// A sample at the current time: translation, rotation and scale move, and the rest is the chunk's, which a reader
 /// keeps for every frame.
 std::optional<TransformPose> ReadSamplePose(const MFnTransform& transform, const TransformPose& chunk,
                                             const TransformPose* parent);
+
+/// The local matrix that a reader composes from the file: the library's, as a test holds it. Version 3 has no shear and
+/// no pivot translations. `parent` is null for a transform whose parent is not one.
+MMatrix ComposeLocal(const TransformPose& pose, bool isJoint, const TransformPose* parent);
 
 /// The node's first parent when that is a transform, else a null object.
 MObject ParentTransform(const MObject& node);
@@ -79,7 +84,9 @@ class FramePoses
 public:
     /// Null after a failure, which is shown; asking again gives null without showing it twice.
     const TransformPose* PoseOf(const MObject& transform);
-    /// Null for a transform whose parent is not one; false after a failure.
+    /// With the world and placed matrices that a child or a shape needs.
+    const TransformPose* PlacedPoseOf(const MObject& transform);
+    /// As `PlacedPoseOf`. Null for a transform whose parent is not one; false after a failure.
     bool ParentPoseOf(const MObject& transform, const TransformPose*& parent);
 
     /// What a body wrote. It lasts until `ForgetChunks`, and is the pose of this moment too unless sampling.

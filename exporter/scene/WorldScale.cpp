@@ -41,15 +41,15 @@ std::optional<MMatrix> GetPointPlacement(const MDagPath& path)
     if (!path.isValid() || !parent.pop())
         return std::nullopt;
     FramePoses outside;
-    const TransformPose* pose = CurrentPoses(outside).PoseOf(parent.node());
-    if (!pose || IsSingular(pose->placed))
+    const TransformPose* pose = CurrentPoses(outside).PlacedPoseOf(parent.node());
+    if (!pose || IsSingular(*pose->placed))
         return std::nullopt;
 
     MMatrix wanted = path.inclusiveMatrix();
     for (unsigned row = 0; row < 4; ++row)
         for (unsigned column = 0; column < 3; ++column)
             wanted[row][column] *= GetExportOptions().scalingFactor;
-    const MMatrix placement = wanted * pose->placed.inverse();
+    const MMatrix placement = wanted * pose->placed->inverse();
 
     // A scale along the axes is what the factors do already, but for rounding, unless they differ from it.
     const MVector factors = ScaleFromMatrix(placement);
@@ -121,9 +121,25 @@ float FactorAlong(const AxisScale& scale, ScaleAxis axis)
     case ScaleAxis::kMean:
         return AverageScale(scale);
     case ScaleAxis::kNone:
+    case ScaleAxis::kEach:
         break;
     }
     return 1;
+}
+
+const AxisScale& FrameScale::Get()
+{
+    if (!m_scale)
+        m_scale = GetWorldScale(m_node);
+    return *m_scale;
+}
+
+MVector FrameScale::Factors(ScaleAxis axis)
+{
+    if (axis != ScaleAxis::kEach)
+        return {1, 1, 1};
+    const AxisScale& scale = Get();
+    return {scale[0], scale[1], scale[2]};
 }
 
 } // namespace ZVK

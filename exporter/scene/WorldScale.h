@@ -3,6 +3,7 @@
 #include "output/LineWriters.h"
 
 #include <maya/MMatrix.h>
+#include <maya/MVector.h>
 
 #include <optional>
 #include <vector>
@@ -40,8 +41,26 @@ enum class ScaleAxis
     kZ,
     kMean, ///< a length that has no axis
     kNone, ///< a value that no scale changes
+    kEach, ///< a vector, each of whose components takes the factor of its own axis
 };
 
+/// 1 for `kEach`, which has no one factor.
 float FactorAlong(const AxisScale& scale, ScaleAxis axis);
+
+/// A node's world scale at the current time, taken once and only when a value asks for it. It lasts one frame.
+class FrameScale
+{
+public:
+    explicit FrameScale(const MObject& node) : m_node(node) {}
+
+    const AxisScale& Get();
+    float Along(ScaleAxis axis) { return axis == ScaleAxis::kNone ? 1 : FactorAlong(Get(), axis); }
+    /// The factors of a vector: the axes' with `kEach`, else 1.
+    MVector Factors(ScaleAxis axis);
+
+private:
+    const MObject& m_node;
+    std::optional<AxisScale> m_scale;
+};
 
 } // namespace ZVK

@@ -254,14 +254,14 @@ bool ExportNonLinearDeformer(ExportStream& out, const MObject& handle)
     return WriteNodeFooter(out, handle);
 }
 
-float NonLinearSettingScale(const MObject& handle, std::string_view key)
+ScaleAxis NonLinearSettingAxis(const MObject& handle, std::string_view key)
 {
     const NonLinearKind* kind = std::ranges::find(kNonLinearKinds, handle.apiType(), &NonLinearKind::kind);
     if (kind == std::end(kNonLinearKinds))
-        return 1;
+        return kNone;
     const auto setting = std::ranges::find_if(
         kind->settings, [&](const HandleSetting& each) { return ToString(CamelToSnakeCase(each.attribute)) == key; });
-    return setting == kind->settings.end() ? 1 : FactorAlong(GetWorldScale(handle), setting->axis);
+    return setting == kind->settings.end() ? kNone : setting->axis;
 }
 
 } // namespace ZVK

@@ -4,6 +4,7 @@
 // the id 0, except that a jiggle or nonlinear deformer without a shape to deform is an error.
 
 #include "output/ExportStream.h"
+#include "scene/WorldScale.h"
 
 #include <maya/MObject.h>
 
@@ -19,7 +20,8 @@ bool ExportJiggleDeformer(ExportStream& out, const MObject& node);
 
 /// The chunk is that of the handle's shape, which holds the settings.
 bool ExportNonLinearDeformer(ExportStream& out, const MObject& handle);
-/// What that chunk multiplies the setting of the key by: the handle's world scale along the axis of a length, else 1.
-float NonLinearSettingScale(const MObject& handle, std::string_view key);
+/// The factor of the handle's world scale by which that chunk multiplies the setting of the key: that of the axis of a
+/// length, else none.
+ScaleAxis NonLinearSettingAxis(const MObject& handle, std::string_view key);
 
 } // namespace ZVK

@@ -172,14 +172,13 @@ bool ExportConstraint(ExportStream& out, const MObject& node, const ExportContex
     return WriteNodeFooter(out, node);
 }
 
-MVector OffsetScale(const MObject& constraint)
+ScaleAxis ConstraintScaleAxis(const MObject& constraint, std::string_view key)
 {
+    if (key != kDistanceOffset.key)
+        return ScaleAxis::kNone;
     const ConstraintKind* row = FindConstraintKind(constraint);
     const auto isScaled = [](const PlugLine& line) { return line.kind == kDistanceOffset.kind; };
-    if (!row || std::ranges::none_of(row->lines, isScaled))
-        return {1, 1, 1};
-    const AxisScale scale = GetWorldScale(constraint);
-    return {scale[0], scale[1], scale[2]};
+    return row && std::ranges::any_of(row->lines, isScaled) ? ScaleAxis::kEach : ScaleAxis::kNone;
 }
 
 std::size_t CountConstraintTargets(const MObject& constraint)

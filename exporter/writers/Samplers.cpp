@@ -73,19 +73,11 @@ bool TakesSampledKeys(const AnimatedNode& record)
     });
 }
 
-/// What the node's chunk multiplies the number of a key by.
-using ChunkScale = float (*)(const MObject& node, std::string_view key);
-
-float Unscaled(const MObject& /*node*/, std::string_view /*key*/)
-{
-    return 1;
-}
-
 /// Switches and rotations are never read from their plugs.
-void SamplePlugs(AnimatedNode& record, const AnimatedAttribute& attribute, ChunkScale scale = Unscaled)
+void SamplePlugs(AnimatedNode& record, const AnimatedAttribute& attribute, FrameScale& scale)
 {
     if (attribute.type == AnimatedAttribute::kFloat)
-        record.SampleFloatPlug(attribute.name, scale(record.node, attribute.name));
+        record.SampleFloatPlug(attribute.name, scale.Along(attribute.scaleAxis));
     else if (attribute.type == AnimatedAttribute::kColour)
         record.SampleColourPlugs(attribute.name);
     else if (attribute.type == AnimatedAttribute::kVector)
@@ -96,18 +88,19 @@ void SamplePlugs(AnimatedNode& record, const AnimatedAttribute& attribute, Chunk
         record.SampleVectorArrayPlugs(attribute.name);
 }
 
-void SampleAllPlugs(AnimatedNode& record, ChunkScale scale)
+void SampleAllPlugs(AnimatedNode& record)
 {
+    FrameScale scale(record.node);
     for (const AnimatedAttribute& attribute : record.attributes)
         SamplePlugs(record, attribute, scale);
 }
 
-double MeanWorldScale(const AnimatedNode& record)
+double MeanWorldScale(FrameScale& scale)
 {
-    return AverageScale(GetWorldScale(record.node));
+    return AverageScale(scale.Get());
 }
 
-void SampleTransform(AnimatedNode& record)
+void SampleTransform(AnimatedNode& record, FrameScale& /*scale*/)
 {
     BoneSample sample;
     SampleBoneTransform(record.node, &sample);
@@ -118,15 +111,20 @@ void SampleTransform(AnimatedNode& record)
 }
 
 /// The weights' keys are written whatever the flags, for the chunk has told the reader how many to expect.
-void SampleConstraint(AnimatedNode& record)
+void SampleConstraint(AnimatedNode& record, FrameScale& scale)
 {
     record.SampleFloatArrayPlugs("weights");
-    if (!record.node.hasFn(MFn::kPoleVectorConstraint) && TakesSampledKeys(record))
-        record.SampleVectorPlugs("offset", OffsetScale(record.node));
+    if (record.node.hasFn(MFn::kPoleVectorConstraint) || !TakesSampledKeys(record))
+        return;
+    for (const AnimatedAttribute& attribute : record.attributes)
+    {
+        if (attribute.name == "offset")
+            record.SampleVectorPlugs(attribute.name, scale.Factors(attribute.scaleAxis));
+    }
 }
 
 /// "spread" is exported by its curve alone.
-void SampleEmitter(AnimatedNode& record)
+void SampleEmitter(AnimatedNode& record, FrameScale& /*scale*/)
 {
     record.SampleFloatPlug("max_distance");
     record.SampleFloatPlug("min_distance");
@@ -134,21 +132,21 @@ void SampleEmitter(AnimatedNode& record)
     record.SampleColourPlugs("particle_color");
 }
 
-void SampleFieldBaseAttributes(AnimatedNode& record)
+void SampleFieldBaseAttributes(AnimatedNode& record, FrameScale& scale)
 {
     QuerySampler<MFnField>(record)
         .Take("magnitude", &MFnField::magnitude)
         .Take("attenuation", &MFnField::attenuation)
-        .Take("max_distance", &MFnField::maxDistance, MeanWorldScale(record))
+        .Take("max_distance", &MFnField::maxDistance, MeanWorldScale(scale))
         .Take("use_max_distance", &MFnField::useMaxDistance)
         .Take("per_vertex", &MFnField::perVertex);
 }
 
-void SampleAir(AnimatedNode& record)
+void SampleAir(AnimatedNode& record, FrameScale& scale)
 {
     QuerySampler<MFnAirField>(record)
         .Take("direction", &MFnAirField::direction)
-        .Take("speed", &MFnAirField::speed, MeanWorldScale(record))
+        .Take("speed", &MFnAirField::speed, MeanWorldScale(scale))
         .Take("inherit_velocity", &MFnAirField::inheritVelocity)
         .Take("inherit_rotation", &MFnAirField::inheritRotation)
         .Take("component_only", &MFnAirField::componentOnly)
@@ -156,40 +154,40 @@ void SampleAir(AnimatedNode& record)
         .Take("enable_spread", &MFnAirField::enableSpread);
 }
 
-void SampleDrag(AnimatedNode& record)
+void SampleDrag(AnimatedNode& record, FrameScale& /*scale*/)
 {
     QuerySampler<MFnDragField>(record)
         .Take("direction", &MFnDragField::direction)
         .Take("use_direction", &MFnDragField::useDirection);
 }
 
-void SampleGravity(AnimatedNode& record)
+void SampleGravity(AnimatedNode& record, FrameScale& /*scale*/)
 {
     QuerySampler<MFnGravityField>(record).Take("direction", &MFnGravityField::direction);
 }
 
-void SampleNewton(AnimatedNode& record)
+void SampleNewton(AnimatedNode& record, FrameScale& scale)
 {
-    QuerySampler<MFnNewtonField>(record).Take("min_distance", &MFnNewtonField::minDistance, MeanWorldScale(record));
+    QuerySampler<MFnNewtonField>(record).Take("min_distance", &MFnNewtonField::minDistance, MeanWorldScale(scale));
 }
 
-void SampleRadial(AnimatedNode& record)
+void SampleRadial(AnimatedNode& record, FrameScale& /*scale*/)
 {
     QuerySampler<MFnRadialField>(record).Take("radial_type", &MFnRadialField::radialType);
 }
 
-void SampleTurbulence(AnimatedNode& record)
+void SampleTurbulence(AnimatedNode& record, FrameScale& /*scale*/)
 {
     if (QuerySampler<MFnTurbulenceField>(record).Take("frequency", &MFnTurbulenceField::frequency).IsGood())
         record.SampleVectorPlugs("phase");
 }
 
-void SampleUniform(AnimatedNode& record)
+void SampleUniform(AnimatedNode& record, FrameScale& /*scale*/)
 {
     QuerySampler<MFnUniformField>(record).Take("direction", &MFnUniformField::direction);
 }
 
-void SampleVolumeAxis(AnimatedNode& record)
+void SampleVolumeAxis(AnimatedNode& record, FrameScale& /*scale*/)
 {
     using Field = MFnVolumeAxisField;
     QuerySampler<Field>(record)
@@ -207,13 +205,13 @@ void SampleVolumeAxis(AnimatedNode& record)
         .Take("detail_turbulence", &Field::detailTurbulence);
 }
 
-void SampleVortex(AnimatedNode& record)
+void SampleVortex(AnimatedNode& record, FrameScale& /*scale*/)
 {
     QuerySampler<MFnVortexField>(record).Take("axis", &MFnVortexField::axis);
 }
 
-/// A transform goes through every row whose kind it has.
-constexpr std::pair<MFn::Type, void (*)(AnimatedNode&)> kTransformSamplers[] = {
+/// A transform goes through every row whose kind it has, and they share its world scale.
+constexpr std::pair<MFn::Type, void (*)(AnimatedNode&, FrameScale&)> kTransformSamplers[] = {
     {MFn::kTransform, SampleTransform},
     {MFn::kConstraint, SampleConstraint},
     {MFn::kEmitter, SampleEmitter},
@@ -263,16 +261,15 @@ void SampleCamera(AnimatedNode& record)
         .Take("vert_aspect", &MFnCamera::verticalFieldOfView);
 }
 
-} // namespace
-
 void SampleShaderAttributes(AnimatedNode& record)
 {
+    FrameScale scale(record.node);
     for (const AnimatedAttribute& attribute : record.attributes)
     {
         if (attribute.name == "shininess")
             QuerySampler<MFnPhongShader>(record).Take(attribute.name, &MFnPhongShader::cosPower);
         else
-            SamplePlugs(record, attribute);
+            SamplePlugs(record, attribute, scale);
     }
 }
 
@@ -280,10 +277,11 @@ void SampleFieldAttributes(AnimatedNode& record)
 {
     // Where only curves are written, nothing but the weights is sampled.
     const bool takesKeys = TakesSampledKeys(record);
+    FrameScale scale(record.node);
     for (const auto& [kind, sample] : kTransformSamplers)
     {
         if (record.node.hasFn(kind) && (takesKeys || kind == MFn::kConstraint))
-            sample(record);
+            sample(record, scale);
     }
 }
 
@@ -292,7 +290,7 @@ void SampleDeformerAttributes(AnimatedNode& record)
     if (record.node.hasFn(MFn::kWire))
         SampleWire(record);
     else
-        SampleAllPlugs(record, NonLinearSettingScale);
+        SampleAllPlugs(record);
 }
 
 void SampleLightCameraVolumeAttributes(AnimatedNode& record)
@@ -300,7 +298,30 @@ void SampleLightCameraVolumeAttributes(AnimatedNode& record)
     if (record.node.hasFn(MFn::kCamera))
         SampleCamera(record);
     else
-        SampleAllPlugs(record, VolumeDimensionScale);
+        SampleAllPlugs(record);
 }
+
+ScaleAxis Unscaled(const MObject& /*node*/, std::string_view /*key*/)
+{
+    return ScaleAxis::kNone;
+}
+
+ScaleAxis VolumeScaleAxis(const MObject& /*node*/, std::string_view key)
+{
+    return VolumeDimensionAxis(key);
+}
+
+} // namespace
+
+void RecordSampler::Prepare(AnimatedNode& record) const
+{
+    for (AnimatedAttribute& attribute : record.attributes)
+        attribute.scaleAxis = scaleAxis(record.node, attribute.name);
+}
+
+const RecordSampler kShaderSampler{SampleShaderAttributes, Unscaled};
+const RecordSampler kFieldSampler{SampleFieldAttributes, ConstraintScaleAxis};
+const RecordSampler kDeformerSampler{SampleDeformerAttributes, NonLinearSettingAxis};
+const RecordSampler kLightCameraVolumeSampler{SampleLightCameraVolumeAttributes, VolumeScaleAxis};
 
 } // namespace ZVK

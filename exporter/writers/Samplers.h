@@ -8,11 +8,22 @@
 namespace ZVK
 {
 
-void SampleShaderAttributes(AnimatedNode& record);
+/// How the records of one of the context's lists are sampled.
+struct RecordSampler
+{
+    void (*sample)(AnimatedNode& record) = nullptr;
+    /// Which factor of its world scale the node's chunk gives the attribute of the key.
+    ScaleAxis (*scaleAxis)(const MObject& node, std::string_view key) = nullptr;
+
+    /// Works out, once for a take, the factor of each attribute; its value is that of each frame.
+    void Prepare(AnimatedNode& record) const;
+};
+
+extern const RecordSampler kShaderSampler;
 /// Transforms and joints, and the constraints, emitters and fields among them.
-void SampleFieldAttributes(AnimatedNode& record);
-void SampleDeformerAttributes(AnimatedNode& record);
+extern const RecordSampler kFieldSampler;
+extern const RecordSampler kDeformerSampler;
 /// Geometry too.
-void SampleLightCameraVolumeAttributes(AnimatedNode& record);
+extern const RecordSampler kLightCameraVolumeSampler;
 
 } // namespace ZVK

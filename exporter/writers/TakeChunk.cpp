@@ -50,11 +50,11 @@ void MatchWeightsToChunk(AnimatedNode& record, std::string_view keyword)
 /// Leaves out the nodes that a reader will not have, for it refuses a take that animates one.
 std::vector<SampledNode> CopyRecords(const ExportContext& context)
 {
-    const std::pair<const std::vector<AnimatedNode>&, Sampler> lists[] = {
-        {context.GetMaterialAnimatedNodes(), SampleShaderAttributes},
-        {context.GetTransformAnimatedNodes(), SampleFieldAttributes},
-        {context.GetDeformerAnimatedNodes(), SampleDeformerAttributes},
-        {context.GetShapeAnimatedNodes(), SampleLightCameraVolumeAttributes},
+    const std::pair<const std::vector<AnimatedNode>&, const RecordSampler&> lists[] = {
+        {context.GetMaterialAnimatedNodes(), kShaderSampler},
+        {context.GetTransformAnimatedNodes(), kFieldSampler},
+        {context.GetDeformerAnimatedNodes(), kDeformerSampler},
+        {context.GetShapeAnimatedNodes(), kLightCameraVolumeSampler},
     };
     std::vector<SampledNode> nodes;
     for (const auto& [records, sampler] : lists)
@@ -64,7 +64,8 @@ std::vector<SampledNode> CopyRecords(const ExportContext& context)
             const std::string keyword = context.FindChunkKeyword(record.node);
             if (!IsKnownChunk(record.node, keyword))
                 continue;
-            nodes.push_back({record, sampler});
+            nodes.push_back({record, sampler.sample});
+            sampler.Prepare(nodes.back().record);
             MatchWeightsToChunk(nodes.back().record, keyword);
         }
     }

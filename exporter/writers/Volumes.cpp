@@ -63,15 +63,15 @@ bool WriteVolumeCone(ExportStream& out, const MObject& node)
     return WriteVolume(out, node, "VOLUME_CONE", kCone);
 }
 
-float VolumeDimensionScale(const MObject& volume, std::string_view key)
+ScaleAxis VolumeDimensionAxis(std::string_view key)
 {
     for (const Dimensions dimensions : {Dimensions(kSphere), Dimensions(kBox), Dimensions(kCone)})
     {
         const auto found = std::ranges::find_if(dimensions, [&](const Dimension& each) { return each.key == key; });
         if (found != dimensions.end())
-            return FactorAlong(GetWorldScale(volume), found->axis);
+            return found->axis;
     }
-    return 1;
+    return kNone;
 }
 
 } // namespace ZVK

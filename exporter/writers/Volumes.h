@@ -3,6 +3,7 @@
 // The volume primitives. Their sizes carry the world scale.
 
 #include "output/ExportStream.h"
+#include "scene/WorldScale.h"
 
 #include <maya/MObject.h>
 
@@ -15,7 +16,8 @@ bool WriteVolumeSphere(ExportStream& out, const MObject& node);
 bool WriteVolumeBox(ExportStream& out, const MObject& node);
 bool WriteVolumeCone(ExportStream& out, const MObject& node);
 
-/// What the chunk of a volume multiplies its dimension of the key by; 1 for any other key.
-float VolumeDimensionScale(const MObject& volume, std::string_view key);
+/// The factor of its world scale by which the chunk of a volume multiplies its dimension of the key; none for any other
+/// key.
+ScaleAxis VolumeDimensionAxis(std::string_view key);
 
 } // namespace ZVK

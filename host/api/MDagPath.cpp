@@ -25,8 +25,15 @@ MStatus MDagPath::push(const MObject& child)
     const std::vector<Node*>& parents = NodeOf(child)->Parents();
     if (isValid() ? std::ranges::find(parents, NodeOf(m_nodes.back())) == parents.end() : !parents.empty())
         return MS::kInvalidParameter;
-    m_nodes.push_back(child);
+    Append(child, parents.empty() || parents.front() == NodeOf(m_nodes.back()));
     return MS::kSuccess;
+}
+
+void MDagPath::Append(const MObject& child, bool isFirstParent)
+{
+    if (isFirstParent && m_alongFirstParents == m_nodes.size())
+        ++m_alongFirstParents;
+    m_nodes.push_back(child);
 }
 
 MStatus MDagPath::pop()
@@ -34,6 +41,7 @@ MStatus MDagPath::pop()
     if (m_nodes.size() < 2)
         return MS::kInvalidParameter;
     m_nodes.pop_back();
+    m_alongFirstParents = std::min(m_alongFirstParents, m_nodes.size());
     return MS::kSuccess;
 }
 
@@ -72,14 +80,7 @@ MString MDagPath::partialPathName(MStatus* status) const
 MMatrix MDagPath::Matrix() const
 {
     // As far as the path follows first parents, the nodes keep their world matrix.
-    const auto followsFirstParent = [this](std::size_t depth) {
-        const std::vector<Node*>& parents = NodeOf(m_nodes[depth])->Parents();
-        return !parents.empty() && parents.front() == Object::Of(m_nodes[depth - 1]);
-    };
-    std::size_t depth = 1;
-    while (depth < m_nodes.size() && followsFirstParent(depth))
-        ++depth;
-
+    std::size_t depth = m_alongFirstParents;
     MMatrix matrix = WorldMatrix(*NodeOf(m_nodes[depth - 1]));
     for (; depth < m_nodes.size(); ++depth)
         matrix = WorldMatrixBelow(matrix, *NodeOf(m_nodes[depth]));

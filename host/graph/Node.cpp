@@ -122,10 +122,14 @@ Node& Node::Set(std::string_view path, std::initializer_list<double> numbers)
     return *this;
 }
 
+// The hierarchy holds every step from a parent to its child, so no step is checked again.
+
 MDagPath Node::Path() const
 {
+    if (!Is(MFn::kDagNode))
+        return {};
     MDagPath path = m_parents.empty() ? MDagPath() : m_parents.front()->Path();
-    path.push(*this);
+    path.Append(*this, true);
     return path;
 }
 
@@ -137,7 +141,7 @@ std::vector<MDagPath> Node::Paths() const
     std::vector<MDagPath> paths;
     for (const Node* parent : m_parents)
         for (MDagPath& path : parent->Paths())
-            paths.emplace_back(std::move(path)).push(*this);
+            paths.emplace_back(std::move(path)).Append(*this, parent == m_parents.front());
     return paths;
 }
 

@@ -3,6 +3,9 @@
 #include <host/Transforms.h>
 #include <maya/MEulerRotation.h>
 
+#include <array>
+#include <optional>
+
 namespace host
 {
 namespace
@@ -27,12 +30,82 @@ struct Cached
     unsigned long long revision = 0;
 };
 
+/// The plugs of a vector's three numbers.
+class VectorPlugs
+{
+public:
+    VectorPlugs(Node& node, std::string_view name)
+        : m_plugs{&node[name].Child(0), &node[name].Child(1), &node[name].Child(2)}
+    {
+    }
+
+    MVector Get() const { return {m_plugs[0]->Number(), m_plugs[1]->Number(), m_plugs[2]->Number()}; }
+
+private:
+    std::array<Plug*, 3> m_plugs;
+};
+
+/// What a transform's matrix is made of, found once: a name costs a search, and a node keeps its plugs while it lives.
+struct MatrixPlugs
+{
+    explicit MatrixPlugs(Node& node)
+        : scale(node, "scale"), rotate(node, "rotate"), rotateAxis(node, "rotateAxis"), translate(node, "translate"),
+          rotateOrder(&node["rotateOrder"])
+    {
+    }
+
+    VectorPlugs scale;
+    VectorPlugs rotate;
+    VectorPlugs rotateAxis;
+    VectorPlugs translate;
+    Plug* rotateOrder;
+};
+
+struct JointPlugs
+{
+    explicit JointPlugs(Node& joint)
+        : jointOrient(joint, "jointOrient"), inverseScale(joint, "inverseScale"),
+          segmentScaleCompensate(&joint["segmentScaleCompensate"])
+    {
+    }
+
+    VectorPlugs jointOrient;
+    VectorPlugs inverseScale;
+    Plug* segmentScaleCompensate;
+};
+
+struct PivotPlugs
+{
+    explicit PivotPlugs(Node& node)
+        : scalePivot(node, "scalePivot"), rotatePivot(node, "rotatePivot"), shear(node, "shear"),
+          scalePivotTranslate(node, "scalePivotTranslate"), rotatePivotTranslate(node, "rotatePivotTranslate")
+    {
+    }
+
+    VectorPlugs scalePivot;
+    VectorPlugs rotatePivot;
+    VectorPlugs shear;
+    VectorPlugs scalePivotTranslate;
+    VectorPlugs rotatePivotTranslate;
+};
+
 struct Results
 {
     Cached<MMatrix> local;
     Cached<MMatrix> world;
     Cached<MBoundingBox> bounds;
+    std::optional<MatrixPlugs> plugs;
+    std::optional<JointPlugs> jointPlugs;
+    std::optional<PivotPlugs> pivotPlugs;
 };
+
+template <class Plugs>
+const Plugs& Found(std::optional<Plugs>& plugs, Node& node)
+{
+    if (!plugs)
+        plugs.emplace(node);
+    return *plugs;
+}
 
 MMatrix Scaling(const MVector& scale)
 {
@@ -59,28 +132,36 @@ MMatrix Moved(MMatrix matrix, const MVector& offset)
     return matrix;
 }
 
+MEulerRotation::RotationOrder RotateOrderOf(double order)
+{
+    const bool isKnown = order >= double{MEulerRotation::kXYZ} && order <= double{MEulerRotation::kZYX};
+    return isKnown ? static_cast<MEulerRotation::RotationOrder>(static_cast<int>(order)) : MEulerRotation::kXYZ;
+}
+
 /// The rotate axis, then the rotation.
-MQuaternion Turn(Node& node)
+MQuaternion Turn(const MatrixPlugs& plugs)
 {
-    return Orientation(node, "rotateAxis") * Rotation(node);
+    return MEulerRotation(plugs.rotateAxis.Get()).asQuaternion() *
+           MEulerRotation(plugs.rotate.Get(), RotateOrderOf(plugs.rotateOrder->Number())).asQuaternion();
 }
 
-MMatrix JointMatrix(Node& joint)
+MMatrix JointMatrix(const MatrixPlugs& plugs, const JointPlugs& joint)
 {
-    MMatrix matrix = Scaling(joint.Vector("scale")) * (Turn(joint) * Orientation(joint, "jointOrient")).asMatrix();
-    if (joint.Number("segmentScaleCompensate") != 0.0)
-        matrix *= Scaling(joint.Vector("inverseScale")).inverse();
-    return Moved(matrix, joint.Vector("translate"));
+    MMatrix matrix =
+        Scaling(plugs.scale.Get()) * (Turn(plugs) * MEulerRotation(joint.jointOrient.Get()).asQuaternion()).asMatrix();
+    if (joint.segmentScaleCompensate->Number() != 0.0)
+        matrix *= Scaling(joint.inverseScale.Get()).inverse();
+    return Moved(matrix, plugs.translate.Get());
 }
 
-MMatrix TransformMatrix(Node& node)
+MMatrix TransformMatrix(const MatrixPlugs& plugs, const PivotPlugs& pivots)
 {
-    const MVector scalePivot = node.Vector("scalePivot");
-    const MVector rotatePivot = node.Vector("rotatePivot");
+    const MVector scalePivot = pivots.scalePivot.Get();
+    const MVector rotatePivot = pivots.rotatePivot.Get();
 
-    MMatrix matrix = Moved({}, -scalePivot) * Scaling(node.Vector("scale")) * Shearing(node.Vector("shear"));
-    matrix = Moved(matrix, scalePivot + node.Vector("scalePivotTranslate") - rotatePivot) * Turn(node).asMatrix();
-    return Moved(matrix, rotatePivot + node.Vector("rotatePivotTranslate") + node.Vector("translate"));
+    MMatrix matrix = Moved({}, -scalePivot) * Scaling(plugs.scale.Get()) * Shearing(pivots.shear.Get());
+    matrix = Moved(matrix, scalePivot + pivots.scalePivotTranslate.Get() - rotatePivot) * Turn(plugs).asMatrix();
+    return Moved(matrix, rotatePivot + pivots.rotatePivotTranslate.Get() + plugs.translate.Get());
 }
 
 MBoundingBox ShapeBounds(Node& shape)
@@ -108,9 +189,7 @@ MBoundingBox TransformBounds(Node& transform)
 
 MEulerRotation::RotationOrder RotateOrder(Node& transform)
 {
-    const double order = transform.Number("rotateOrder");
-    const bool isKnown = order >= double{MEulerRotation::kXYZ} && order <= double{MEulerRotation::kZYX};
-    return isKnown ? static_cast<MEulerRotation::RotationOrder>(static_cast<int>(order)) : MEulerRotation::kXYZ;
+    return RotateOrderOf(transform.Number("rotateOrder"));
 }
 
 MQuaternion Rotation(Node& transform)
@@ -127,8 +206,12 @@ const MMatrix& LocalMatrix(Node& node)
 {
     if (!node.Is(MFn::kTransform))
         return MMatrix::identity;
-    return node.Cache<Results>().local.Get(
-        [&] { return node.Is(MFn::kJoint) ? JointMatrix(node) : TransformMatrix(node); });
+    Results& results = node.Cache<Results>();
+    return results.local.Get([&] {
+        const MatrixPlugs& plugs = Found(results.plugs, node);
+        return node.Is(MFn::kJoint) ? JointMatrix(plugs, Found(results.jointPlugs, node))
+                                    : TransformMatrix(plugs, Found(results.pivotPlugs, node));
+    });
 }
 
 MMatrix WorldMatrixBelow(const MMatrix& parentMatrix, Node& node)

@@ -20,22 +20,23 @@ protected:
     AnimatedNode Sampled(const MObject& node)
     {
         context.AddNodeToContext(node);
-        const std::pair<const std::vector<AnimatedNode>&, void (*)(AnimatedNode&)> lists[] = {
-            {context.GetMaterialAnimatedNodes(), SampleShaderAttributes},
-            {context.GetTransformAnimatedNodes(), SampleFieldAttributes},
-            {context.GetDeformerAnimatedNodes(), SampleDeformerAttributes},
-            {context.GetShapeAnimatedNodes(), SampleLightCameraVolumeAttributes},
+        const std::pair<const std::vector<AnimatedNode>&, const RecordSampler&> lists[] = {
+            {context.GetMaterialAnimatedNodes(), kShaderSampler},
+            {context.GetTransformAnimatedNodes(), kFieldSampler},
+            {context.GetDeformerAnimatedNodes(), kDeformerSampler},
+            {context.GetShapeAnimatedNodes(), kLightCameraVolumeSampler},
         };
-        for (const auto& [records, sample] : lists)
+        for (const auto& [records, sampler] : lists)
         {
             const auto found = std::ranges::find(records, node, &AnimatedNode::node);
             if (found == records.end())
                 continue;
             AnimatedNode record = *found;
+            sampler.Prepare(record);
             for (const double frame : {1, 2})
             {
                 SetFrame(frame);
-                sample(record);
+                sampler.sample(record);
             }
             return record;
         }

@@ -192,6 +192,28 @@ TEST_F(Animation, ATakeWritesKeysThenCurvesForEachAttribute)
                 AllOf(HasSubstr("num_animated_attrs 1\n"), Not(HasSubstr("_KEY"))));
 }
 
+TEST_F(Animation, ATakeReadsATransformsPosesOnlyWhereItWritesItsKeys)
+{
+    Animate(AddTransform("prop")["translateY"], {{1, 0}, {3, 5}});
+    SetTimeRange(1, 3);
+    // Its own chunk reads the scale first; each sample that reads it after shows the failure, one a frame.
+    const std::pair<const char*, std::size_t> cases[] = {{"1", 3}, {"2", 0}, {"3", 3}};
+    std::size_t errors = 0;
+    for (const auto& [takeOptions, failures] : cases)
+    {
+        FailCall("MFnTransform::getScale", {"prop", 1});
+        ExportAndLoad(kTake + "-animTakeOptions=" + takeOptions);
+        EXPECT_THAT(Errors(), SizeIs(errors += failures)) << takeOptions;
+        if (failures == 0)
+        {
+            // The curves alone need no pose.
+            const ZAnimStream& stream = *Attr("prop", "translate")->GetStreams()[0];
+            ASSERT_NE(dynamic_cast<const ZFCurveStream*>(&stream), nullptr);
+            EXPECT_EQ(static_cast<const ZFCurveStream&>(stream).GetCurves()[0].GetNumKeys(), 2U);
+        }
+    }
+}
+
 TEST_F(Animation, ThereIsNoChunkWithoutTransformsOrAnimationNorATakeInVersion3)
 {
     for (const std::string& options : {kTake, kCycle})
