@@ -6,6 +6,7 @@
 #include <host/Scene.h>
 #include <host/Transforms.h>
 
+#include <ZVK/model/Instance.h>
 #include <ZVK/model/Model.h>
 #include <ZVK/nodes/animation/AnimCycle.h>
 #include <ZVK/nodes/animation/AnimationTake.h>
@@ -102,6 +103,18 @@ inline bool IsPointShape(const ZBase& node)
 {
     const u32 types[] = {TypeId::kMesh, TypeId::kPolygonMesh, TypeId::kParametricBase, TypeId::kLattice};
     return std::ranges::any_of(types, [&](u32 type) { return node.GetFn(type) != nullptr; });
+}
+
+/// The model's instances of shapes that have points, each with its geometry.
+inline std::vector<std::pair<const ZInstance*, const ZGeometry*>> PointShapeInstances(const ZModel& model)
+{
+    ZArray<ZInstance*> instances;
+    model.GetInstances(instances);
+    std::vector<std::pair<const ZInstance*, const ZGeometry*>> found;
+    for (const ZInstance* instance : instances)
+        if (const auto* geometry = NodeCast<ZGeometry>(instance->GetGeometry()); geometry && IsPointShape(*geometry))
+            found.emplace_back(instance, geometry);
+    return found;
 }
 
 inline bool IsRootOfPlacement(host::Node& node)

@@ -98,13 +98,8 @@ protected:
     /// Each point of a shape, placed by its file's transform, against the scene's world point.
     void ExpectPointsPlaced(const ZModel& model) const
     {
-        ZArray<ZInstance*> instances;
-        model.GetInstances(instances);
-        for (const ZInstance* instance : instances)
+        for (const auto& [instance, geometry] : PointShapeInstances(model))
         {
-            const auto* geometry = NodeCast<ZGeometry>(instance->GetGeometry());
-            if (!geometry || !IsPointShape(*geometry))
-                continue;
             Node& transform = GetNode(instance->GetTransform()->GetName());
             const MMatrix world = WorldMatrix(transform);
             const Points scene = PointsOf(GetNode(geometry->GetName()));
