@@ -378,10 +378,13 @@ protected:
     /// stands in its parent's frame without the parent's scale.
     bool IsBelowTurnedNonUniformScale(Node& node) const
     {
-        if (!m_options.removeScale || node.Number("inheritsTransform") == 0.0 || IsRootOfPlacement(node))
+        if (!m_options.removeScale || (IsRootOfPlacement(node) && !node.Is(MFn::kJoint)))
             return false;
-        Node& parent = *node.Parents().front();
-        MMatrix frame = WorldMatrix(parent);
+        // A joint that does not inherit still undoes its parent's scale.
+        MMatrix frame = node.Number("inheritsTransform") == 0.0 || node.Parents().empty() ||
+                                !node.Parents().front()->Is(MFn::kTransform)
+                            ? MMatrix()
+                            : WorldMatrix(*node.Parents().front());
         if (node.Is(MFn::kJoint) && node.Number("segmentScaleCompensate") != 0.0)
             frame = WithoutScale(node.Vector("inverseScale"), frame);
         return !IsSimilarity(frame);
