@@ -113,13 +113,6 @@ void RemoveScale(TransformPose& pose, const MVector& factors, bool fromMatrix)
     pose.scale = SignOf(pose.scale);
 }
 
-/// A transform that cannot say is taken to inherit, as a new one does.
-bool InheritsTransform(const MFnTransform& transform)
-{
-    bool inherits = true;
-    return !transform.findPlug("inheritsTransform").getValue(inherits) || inherits;
-}
-
 /// The scale of a joint's parent in the file that a reader undoes: it passes over an axis of 0.
 MVector UndoneScale(const MVector& parentScale)
 {
@@ -228,7 +221,29 @@ void KeepFixedParts(const TransformPose& chunk, TransformPose& pose)
     pose.compensates = chunk.compensates;
 }
 
+/// What takes the space that Maya places a transform in to the space that the file places it in, its parent's: the
+/// points of the transform's shapes land where the scene has them, which carries them so. Nothing where `offsetScale`
+/// does that, and nothing within a parent that flattens space. One that does not inherit stands in the world in Maya.
+std::optional<MMatrix> PlaceBounds(const TransformPose& pose, bool inherits, const MMatrix& parentWorld,
+                                   const TransformPose& parent)
+{
+    if (IsSingular(parent.placed))
+        return std::nullopt;
+    const MMatrix& sceneSpace = inherits ? parentWorld : MMatrix::identity;
+    const MMatrix placement =
+        sceneSpace * Scaling(MVector(1, 1, 1) * GetExportOptions().scalingFactor) * parent.placed.inverse();
+    if (inherits && ScalesAlongAxes(placement, pose.offsetScale))
+        return std::nullopt;
+    return placement;
+}
+
 } // namespace
+
+bool InheritsTransform(const MFnTransform& transform)
+{
+    bool inherits = true;
+    return !transform.findPlug("inheritsTransform").getValue(inherits) || inherits;
+}
 
 bool IsPlacedInParent(bool inheritsTransform)
 {
@@ -274,8 +289,9 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
     }
     pose.sceneScale = pose.scale;
 
+    // A shear that the file holds is no scale that it loses.
     const MVector factors =
-        (options.removeScale ? ScaleFromMatrix(WorldAbove(parentWorld, placedInParent)) : MVector(1, 1, 1)) *
+        (options.removeScale ? ScaleWithoutShear(WorldAbove(parentWorld, placedInParent)) : MVector(1, 1, 1)) *
         options.scalingFactor;
     if (chunk)
     {
@@ -303,8 +319,8 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
     const bool isPlacedInWorld = !placedInParent || !parent;
     PlaceOrigin(pose, world, isJoint, parent, isPlacedInWorld ? MMatrix::identity : parent->placed);
     pose.world = world;
-    if (!inherits && !isPlacedInWorld)
-        pose.worldToPlacement = Scaling(MVector(1, 1, 1) * options.scalingFactor) * parent->placed.inverse();
+    if (!chunk && !isPlacedInWorld)
+        pose.boundsPlacement = PlaceBounds(pose, inherits, parentWorld, *parent);
     return pose;
 }
 

@@ -3,6 +3,7 @@
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
 #include "scene/TransformPose.h"
+#include "scene/WorldScale.h"
 #include "support/Graph.h"
 #include "support/Matrices.h"
 #include "support/Messages.h"
@@ -61,12 +62,90 @@ void WritePoseLine(ExportStream& out, std::string_view key, const Components& co
     WriteFloats(out << key << '\t', components, std::is_same_v<Components, MQuaternion> ? 4 : 3);
 }
 
-bool WritePose(ExportStream& out, const MFnTransform& transform, const TransformPose& pose)
+/// The scene's box of a transform, in the space that Maya places it in, taken to the one that the file does as the
+/// offsets are. It holds the shapes below the transform as the file places them wherever their points and the
+/// transforms below take no more than a scale along the axes.
+MBoundingBox ScaledBounds(const MBoundingBox& bounds, const TransformPose& pose)
+{
+    MBoundingBox box = bounds;
+    box.transformUsing(pose.boundsPlacement ? *pose.boundsPlacement : Scaling(pose.offsetScale));
+    return box;
+}
+
+/// Below a transform whose shapes' points are carried, or whose children are, by more than a scale along the axes, the
+/// box of its shapes as the file places them, in the space that it places the transform in: each shape's box carried
+/// as its points are, and each child's box placed by the transform's matrix in the file, as Maya composes the box of
+/// the scene. Nothing where `ScaledBounds` holds them. False after a failure, which is shown.
+bool PlacedBounds(const MFnTransform& transform, const TransformPose& pose, const TransformPose* parent,
+                  FramePoses& poses, std::optional<MBoundingBox>& placed)
+{
+    MBoundingBox within;
+    bool isCarried = false;
+    for (unsigned i = 0; i < transform.childCount(); ++i)
+    {
+        MStatus status;
+        const MObject child = transform.child(i, &status);
+        const MFnDagNode childNode(child, &status);
+        if (!Check(status))
+            return false;
+        if (childNode.isIntermediateObject())
+            continue;
+        const MBoundingBox bounds = childNode.boundingBox(&status);
+        if (!Check(status))
+            return false;
+        if (child.hasFn(MFn::kTransform))
+        {
+            const TransformPose* childPose = poses.PoseOf(child);
+            std::optional<MBoundingBox> childBox;
+            if (!childPose || !PlacedBounds(MFnTransform(child), *childPose, &pose, poses, childBox))
+                return false;
+            // Maya takes the box of a child that does not inherit as though it stood within its parent, and so does a
+            // reader; but the child's box in the file is in the world, where no scale that the parent loses reaches.
+            const bool isPlacedHere = IsPlacedInParent(InheritsTransform(MFnTransform(child)));
+            isCarried = isCarried || childBox || childPose->boundsPlacement ||
+                        (!isPlacedHere && GetExportOptions().removeScale);
+            within.expand(childBox ? *childBox : ScaledBounds(bounds, *childPose));
+        }
+        else if (const std::optional<MMatrix> placement = GetPointPlacement(child))
+        {
+            isCarried = true;
+            MBoundingBox box = bounds;
+            box.transformUsing(*placement);
+            within.expand(box);
+        }
+        else
+        {
+            const AxisScale scale = GetWorldScale(child);
+            MBoundingBox box = bounds;
+            box.transformUsing(Scaling({scale[0], scale[1], scale[2]}));
+            within.expand(box);
+        }
+    }
+    placed.reset();
+    if (!isCarried)
+        return true;
+    MMatrix local = pose.placed;
+    if (parent && IsPlacedInParent(InheritsTransform(transform)))
+    {
+        if (IsSingular(parent->placed))
+            return true;
+        local *= parent->placed.inverse();
+    }
+    within.transformUsing(local);
+    placed = within;
+    return true;
+}
+
+bool WritePose(ExportStream& out, const MFnTransform& transform, const TransformPose& pose, const TransformPose* parent,
+               FramePoses& poses)
 {
     MStatus status;
     const MBoundingBox bounds = transform.boundingBox(&status);
     int visible = 0;
     if (!Check(status) || !ReadPlug(transform, "visibility", visible))
+        return false;
+    std::optional<MBoundingBox> placed;
+    if (!PlacedBounds(transform, pose, parent, poses, placed))
         return false;
 
     WriteIndent(out);
@@ -74,18 +153,20 @@ bool WritePose(ExportStream& out, const MFnTransform& transform, const Transform
     WritePoseLine(out, "scale_pivot", pose.scalePivot);
     WritePoseLine(out, "rotate_pivot", pose.rotatePivot);
     // The box is in the space that the file places the transform in, as the offsets are.
-    MBoundingBox box = bounds;
-    MVector factors = pose.offsetScale;
-    if (pose.worldToPlacement)
+    if (placed || pose.boundsPlacement)
     {
-        box.transformUsing(*pose.worldToPlacement);
-        factors = MVector(1, 1, 1);
+        const MBoundingBox box = placed ? *placed : ScaledBounds(bounds, pose);
+        WritePoseLine(out, "min_bound", box.min());
+        WritePoseLine(out, "max_bound", box.max());
     }
-    const auto scaled = [&](const MPoint& corner) {
-        return MultiplyByAxis(MVector(corner.x, corner.y, corner.z), factors);
-    };
-    WritePoseLine(out, "min_bound", scaled(box.min()));
-    WritePoseLine(out, "max_bound", scaled(box.max()));
+    else
+    {
+        const auto scaled = [&](const MPoint& corner) {
+            return MultiplyByAxis(MVector(corner.x, corner.y, corner.z), pose.offsetScale);
+        };
+        WritePoseLine(out, "min_bound", scaled(bounds.min()));
+        WritePoseLine(out, "max_bound", scaled(bounds.max()));
+    }
     WritePoseLine(out, "scale", pose.scale);
     WritePoseLine(out, "translate", pose.translate);
     WritePoseLine(out, "rotation_orient", pose.rotationOrient);
@@ -232,7 +313,7 @@ bool WriteTransformBody(ExportStream& out, const MObject& node, const ExportCont
     if (!poses.ParentPoseOf(node, parent))
         return false;
     const std::optional<TransformPose> pose = ReadChunkPose(transform, parent);
-    if (!pose || !WritePose(out, transform, *pose))
+    if (!pose || !WritePose(out, transform, *pose, parent, poses))
         return false;
     // The children's chunks are placed within it, and the samples keep what it holds.
     poses.NoteChunkPose(node, *pose);

@@ -36,13 +36,6 @@ MMatrix MatrixOf(const ZMatrix& matrix)
     return result;
 }
 
-/// Whether the world matrix of this transform or of one above it has rows that are not at right angles: a shear, or a
-/// non-uniform scale that a rotation has turned.
-bool IsShearedBelow(Node& node)
-{
-    return HoldsAtOrAbove(node, [](Node& at) { return !IsOrthogonal(WorldMatrix(at)); });
-}
-
 /// Below this node, a reader of version 3 cannot give the scene's matrices, for it has no shear.
 bool HasShearAboveInVersion3(Node& node)
 {
@@ -143,21 +136,11 @@ protected:
         }
     }
 
-    /// Where the file holds every frame above the transform as the scene has it, but for the scale that it takes out.
-    /// Elsewhere the points take up what the transforms in the file do not hold, and the bounds do not.
-    bool ReaderHoldsFrames(Node& node) const
-    {
-        return !IsShearedBelow(node) &&
-               (options().removeScale || options().version > 3 || !HasShearAboveInVersion3(node));
-    }
-
     /// A transform's bounds are in the space that the file places it in, and hold its shapes as the file places them.
     void ExpectBoundsHoldPoints(const ZModel& model) const
     {
         for (const auto& [instance, geometry] : PointShapeInstances(model))
         {
-            if (!ReaderHoldsFrames(GetNode(instance->GetTransform()->GetName())))
-                continue;
             const ZBone& bone = *instance->GetTransform();
             const bool inParent = bone.GetParent() && (options().version <= 3 || bone.GetInheritsTransform());
             const MMatrix space = inParent ? MatrixOf(bone.GetParent()->GetWorld()) : MMatrix();
@@ -482,6 +465,20 @@ void BuildBlendTargetBelowATurnedScale()
     AddBlendTarget(blend, copy, 0).Set(0.5);
 }
 
+/// Shapes whose points are carried through what their transforms in the file cannot hold: below a turned non-uniform
+/// scale and below a shear, each with a child that holds a shape too.
+void BuildBoundsOfCarriedShapes()
+{
+    SetTimeRange(1, 2);
+    const Points points = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    Node& tall = AddTransform("tall").Set("scale", {1, 3, 0.5}).Set("rotate", {0, 0.4, 0});
+    Node& turned = AddTransform("turned", &tall).Set("rotate", {0.7, 0, 0.3}).Set("translate", {1, 0, 0});
+    AddMesh("leaf", points, {{0, 1, 2, 3}}, &turned);
+    AddMesh("bud", points, {{0, 1, 2, 3}}, &AddTransform("stem", &turned).Set("rotate", {0, 0.5, 0}));
+    Node& leaning = AddTransform("leaning").Set("shear", {0.5, 0, -0.4}).Set("scale", {2, 1, 1});
+    AddMesh("plank", points, {{0, 1, 2, 3}}, &AddTransform("board", &leaning).Set("rotate", {0.3, 0.6, 0}));
+}
+
 const Scene kScenes[] = {
     {"Sample", [] { BuildSampleScene(); }},
     {"PivotsAndMirror", BuildPivotsAndMirror},
@@ -501,6 +498,7 @@ const Scene kScenes[] = {
     {"Seeded6", [] { BuildSeeded(6); }},
     {"ShearOverShapes", BuildShearOverShapes},
     {"BlendTargetBelowATurnedScale", BuildBlendTargetBelowATurnedScale},
+    {"BoundsOfCarriedShapes", BuildBoundsOfCarriedShapes},
 };
 
 const Options kOptions[] = {
