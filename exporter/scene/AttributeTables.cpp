@@ -226,7 +226,8 @@ i32 GetTransformFlags()
     return options.AsksForCurves() ? options.animTakeOptions : AnimatedAttribute::kSampledKeys;
 }
 
-/// Points each weight at the plug that drives it, which is the one that an animator keys.
+/// Points each weight at the plug that drives it, which is the one that an animator keys. A weight that nothing but a
+/// curve drives is read where it stands, as a target's element is a compound that holds no one number.
 bool SetWeightSources(AnimatedNode& constraint)
 {
     MStatus status;
@@ -237,8 +238,9 @@ bool SetWeightSources(AnimatedNode& constraint)
         const MPlug weight = FindTargetChild(targets[i], "tw", &status);
         if (weight.isNull())
             continue;
-        if (const std::vector<MPlug> sources = ConnectedPlugs(weight, Side::kSource, &status); !sources.empty())
-            constraint.SetFloatArraySourcePlug("weights", i, sources.front());
+        const std::vector<MPlug> sources = ConnectedPlugs(weight, Side::kSource, &status);
+        const bool isKeyedHere = !sources.empty() && sources.front().node().hasFn(MFn::kAnimCurve);
+        constraint.SetFloatArraySourcePlug("weights", i, sources.empty() || isKeyedHere ? weight : sources.front());
     }
     return Check(status);
 }

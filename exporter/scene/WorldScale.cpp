@@ -3,12 +3,14 @@
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
 #include "scene/TransformPose.h"
+#include "support/Graph.h"
 #include "support/Matrices.h"
 
 #include <maya/MDagPath.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MFnTransform.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZVK
@@ -25,20 +27,21 @@ AxisScale GetWorldScale(const MDagPath& path)
 
 AxisScale GetWorldScale(const MObject& dagNode)
 {
-    MDagPath path;
-    MFnDagNode(dagNode).getPath(path);
-    return GetWorldScale(path);
+    return GetWorldScale(PathOf(dagNode));
 }
 
 std::optional<MMatrix> GetPointPlacement(const MObject& shape)
 {
-    MDagPath path;
-    MStatus status;
-    const MFnDagNode node(shape, &status);
-    if (!status || !node.getPath(path))
+    return GetPointPlacement(PathOf(shape));
+}
+
+std::optional<MMatrix> GetPointPlacement(const MDagPath& path)
+{
+    MDagPath parent = path;
+    if (!path.isValid() || !parent.pop())
         return std::nullopt;
     FramePoses outside;
-    const TransformPose* pose = CurrentPoses(outside).PoseOf(node.parent(0));
+    const TransformPose* pose = CurrentPoses(outside).PoseOf(parent.node());
     if (!pose || IsSingular(pose->placed))
         return std::nullopt;
 
@@ -52,6 +55,45 @@ std::optional<MMatrix> GetPointPlacement(const MObject& shape)
     if (ScalesAlongAxes(placement, MVector(scale[0], scale[1], scale[2])))
         return std::nullopt;
     return placement;
+}
+
+std::vector<MDagPath> PathsPlacedApart(const MObject& shape)
+{
+    const std::vector<MDagPath> paths = InstancePaths(shape);
+    if (paths.size() < 2)
+        return {};
+
+    // A scale along the axes is a placement too.
+    const auto placementOf = [](const MDagPath& path) {
+        if (const std::optional<MMatrix> placement = GetPointPlacement(path))
+            return *placement;
+        const AxisScale scale = GetWorldScale(path);
+        MMatrix matrix;
+        for (unsigned axis = 0; axis < 3; ++axis)
+            matrix[axis][axis] = scale[axis];
+        return matrix;
+    };
+    const MMatrix first = placementOf(paths.front());
+    std::vector<MDagPath> apart;
+    for (auto path = paths.begin() + 1; path != paths.end(); ++path)
+    {
+        const MMatrix placement = placementOf(*path);
+        double size = 1;
+        double difference = 0;
+        for (unsigned row = 0; row < 4; ++row)
+        {
+            for (unsigned column = 0; column < 3; ++column)
+            {
+                size = std::max({size, std::abs(first(row, column)), std::abs(placement(row, column))});
+                difference = std::max(difference, std::abs(placement(row, column) - first(row, column)));
+            }
+        }
+        // What float points could not tell apart is one placement.
+        constexpr double kFloatRounding = 1e-6;
+        if (difference > kFloatRounding * size)
+            apart.push_back(*path);
+    }
+    return apart;
 }
 
 float AverageScale(const AxisScale& scale)

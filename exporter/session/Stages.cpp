@@ -7,6 +7,7 @@
 #include "writers/Cameras.h"
 #include "writers/CustomNodes.h"
 #include "writers/Deformers.h"
+#include "writers/Instances.h"
 #include "writers/Lattices.h"
 #include "writers/LegacyMesh.h"
 #include "writers/Lights.h"
@@ -58,12 +59,19 @@ bool WriteMesh(ExportStream& out, const MObject& node)
     return GetExportOptions().WritesPolygonMesh() ? ExportPolygonMesh(out, node) : ExportMeshLegacy(out, node);
 }
 
+/// For the shapes that have points, which each instance places.
+template <NodeWriter Write>
+bool WriteEachPlacement(ExportStream& out, const MObject& node)
+{
+    return WriteChunkForEachPlacement(out, node, Write);
+}
+
 const WriterTable kShapeWriters = {
-    {{MFn::kMesh}, WriteMesh, &ExportSettings::mesh},
-    {{MFn::kNurbsCurve}, ExportNurbsCurve, &ExportSettings::nurbsCurve},
-    {{MFn::kNurbsSurface}, ExportNurbsSurface, &ExportSettings::nurbsSurface},
+    {{MFn::kMesh}, WriteEachPlacement<WriteMesh>, &ExportSettings::mesh},
+    {{MFn::kNurbsCurve}, WriteEachPlacement<ExportNurbsCurve>, &ExportSettings::nurbsCurve},
+    {{MFn::kNurbsSurface}, WriteEachPlacement<ExportNurbsSurface>, &ExportSettings::nurbsSurface},
     {{MFn::kBaseLattice}, ExportBaseLattice, &ExportSettings::lattice},
-    {{MFn::kLattice}, ExportLatticeShape, &ExportSettings::lattice},
+    {{MFn::kLattice}, WriteEachPlacement<ExportLatticeShape>, &ExportSettings::lattice},
     {{MFn::kCamera}, ExportCamera, &ExportSettings::camera},
     {{MFn::kParticle}, ExportParticles, &ExportSettings::particles},
     {{MFn::kRenderCone, MFn::kImplicitCone}, WriteVolumeCone, &ExportSettings::volumes},

@@ -61,15 +61,37 @@ std::string NodeName(const MObject& node)
 
 std::string FullPathName(const MObject& node)
 {
-    return node.hasFn(MFn::kDagNode) ? ToString(MFnDagNode(node).fullPathName()) : std::string();
+    const MDagPath path = PathOf(node);
+    return path.isValid() ? ToString(path.fullPathName()) : std::string();
 }
 
 std::string PartialPathName(const MObject& node)
 {
+    const MDagPath path = PathOf(node);
+    return path.isValid() ? ToString(path.partialPathName()) : std::string();
+}
+
+MDagPath PathOf(const MObject& node)
+{
+    if (const ScopedInstancePath* instance = Current<ScopedInstancePath>::Get();
+        instance && instance->GetPath().node() == node)
+        return instance->GetPath();
     MDagPath path;
-    if (!node.hasFn(MFn::kDagNode) || !MFnDagNode(node).getPath(path))
-        return {};
-    return ToString(path.partialPathName());
+    if (node.hasFn(MFn::kDagNode))
+        MFnDagNode(node).getPath(path);
+    return path;
+}
+
+std::vector<MDagPath> InstancePaths(const MObject& node)
+{
+    std::vector<MDagPath> paths;
+    for (const MObject& parent : Parents(node))
+    {
+        MDagPath path;
+        if (MFnDagNode(parent).getPath(path) && path.push(node))
+            paths.push_back(path);
+    }
+    return paths;
 }
 
 std::vector<MObject> SceneNodes(MFn::Type kind, MStatus* status)

@@ -2,9 +2,12 @@
 
 // Short questions about Maya's dependency graph. None shows a message: what Maya refuses is simply not in the answer.
 
+#include <maya/MDagPath.h>
 #include <maya/MFn.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
+
+#include "support/Current.h"
 
 #include <initializer_list>
 #include <string>
@@ -35,9 +38,28 @@ using NodeSet = std::unordered_set<MObject, NodeHash>;
 bool HasAnyFn(const MObject& node, std::initializer_list<MFn::Type> kinds);
 
 std::string NodeName(const MObject& node);
-/// The two paths are empty for a node outside the DAG.
+/// The two paths are empty for a node outside the DAG. Both are those of `PathOf`.
 std::string FullPathName(const MObject& node);
 std::string PartialPathName(const MObject& node);
+
+/// While it lives, a DAG node that stands under several parents is the instance of one path: its path names, its id
+/// and the placement of its points are that instance's, and not those of its first path.
+class ScopedInstancePath
+{
+public:
+    explicit ScopedInstancePath(const MDagPath& path) : m_path(path) {}
+
+    const MDagPath& GetPath() const { return m_path; }
+
+private:
+    MDagPath m_path;
+    Current<ScopedInstancePath> m_current{*this};
+};
+
+/// That of the live `ScopedInstancePath` of the node, else the node's first path; invalid outside the DAG.
+MDagPath PathOf(const MObject& node);
+/// One for each parent, in their order: the node below the parent's own path.
+std::vector<MDagPath> InstancePaths(const MObject& node);
 
 /// The scene's nodes of a kind and of those derived from it, in Maya's order; all nodes for `MFn::kInvalid`.
 std::vector<MObject> SceneNodes(MFn::Type kind = MFn::kInvalid, MStatus* status = nullptr);

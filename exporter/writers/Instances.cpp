@@ -5,10 +5,12 @@
 #include "scene/ExportOptions.h"
 #include "scene/MeshData.h"
 #include "scene/SceneCollector.h"
+#include "scene/WorldScale.h"
 #include "support/Messages.h"
 #include "writers/LegacyMesh.h"
 #include "writers/ShadingInputs.h"
 
+#include <maya/MDagPath.h>
 #include <maya/MFnMesh.h>
 #include <maya/MObjectArray.h>
 
@@ -131,6 +133,35 @@ void WriteMaterials(ExportStream& out, const MFnMesh& mesh, unsigned instance)
 
 } // namespace
 
+InstanceChunk FindInstanceChunk(const MObject& shape, const MObject& transform)
+{
+    const std::vector<MDagPath> paths = InstancePaths(shape);
+    const auto under =
+        std::ranges::find_if(paths, [&](MDagPath path) { return path.pop() && path.node() == transform; });
+    if (under != paths.end() && under != paths.begin())
+    {
+        const std::string name = ToString(under->partialPathName());
+        if (const u32 id = IdForName(name); GetExportContext()->HoldsChunk(id))
+            return {name, id};
+    }
+    return {PartialPathName(shape), IdForNode(shape)};
+}
+
+bool WriteChunkForEachPlacement(ExportStream& out, const MObject& shape,
+                                bool (*write)(ExportStream& out, const MObject& shape))
+{
+    if (!write(out, shape))
+        return false;
+    for (const MDagPath& path : PathsPlacedApart(shape))
+    {
+        GetExportContext()->AcquireId(ToString(path.partialPathName()));
+        const ScopedInstancePath instance(path);
+        if (!write(out, shape))
+            return false;
+    }
+    return true;
+}
+
 bool ExportMeshInstances(ExportStream& out, const std::string& transformPath, const std::string& shapePath)
 {
     const MObject transform = GetExportContext()->FindTransform(transformPath);
@@ -145,10 +176,11 @@ bool ExportMeshInstances(ExportStream& out, const std::string& transformPath, co
         return true;
     }
 
-    WriteLine(out, "INSTANCE", shapePath, '{');
+    const InstanceChunk chunk = FindInstanceChunk(shape, transform);
+    WriteLine(out, "INSTANCE", chunk.name, '{');
     {
         const ScopedIndent indent(out);
-        WriteLine(out, "object_id", IdForNode(shape));
+        WriteLine(out, "object_id", chunk.id);
         if (GetExportOptions().version > 3)
             WriteUvSetBindings(out, shape);
         WriteMaterials(out, mesh, FindInstanceNumber(mesh, transform, shapePath));
@@ -158,12 +190,14 @@ bool ExportMeshInstances(ExportStream& out, const std::string& transformPath, co
 
 bool ExportNurbsInstances(ExportStream& out, const std::string& transformPath, const std::string& shapePath)
 {
-    const MObject shape = FindShape(GetExportContext()->FindTransform(transformPath), shapePath);
+    const MObject transform = GetExportContext()->FindTransform(transformPath);
+    const MObject shape = FindShape(transform, shapePath);
     if (shape.isNull())
         return false;
 
-    out << "\t\tINSTANCE " << shapePath << " {\n";
-    out << "\t\t\tobject_id " << IdForNode(shape) << '\n';
+    const InstanceChunk chunk = FindInstanceChunk(shape, transform);
+    out << "\t\tINSTANCE " << chunk.name << " {\n";
+    out << "\t\t\tobject_id " << chunk.id << '\n';
     if (GetExportOptions().version > 3)
         WriteLine(out, "num_uv_sets", 0);
     out << "\t\t\tmaterial " << FindNurbsSurfaceShader(shape) << '\n';

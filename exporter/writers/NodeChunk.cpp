@@ -93,6 +93,9 @@ bool WriteNodeHeader(ExportStream& out, const MObject& node, std::string_view ke
     const bool isDagNode = node.hasFn(MFn::kDagNode);
     if (isDagNode && !Check(MFnDagNode(node).getPath(path)))
         return false;
+    // An instance that has a chunk of its own is named as its path.
+    if (isDagNode)
+        path = PathOf(node);
     std::string name = ToString(isDagNode ? path.partialPathName(&status) : nodeFn.name(&status));
     if (GetExportOptions().stripNamespaces)
         EraseAll(name, ToString(nodeFn.parentNamespace()) + ':');

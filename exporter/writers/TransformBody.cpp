@@ -269,20 +269,19 @@ void WriteChildJoints(ExportStream& out, const std::vector<u32>& ids)
 }
 
 /// The instance of a shape that takes neither materials nor uv sets.
-void WritePlainInstance(ExportStream& out, const std::string& shapeName, const ExportContext& context)
+void WritePlainInstance(ExportStream& out, const InstanceChunk& chunk)
 {
-    WriteLine(out, "INSTANCE", shapeName, '{');
+    WriteLine(out, "INSTANCE", chunk.name, '{');
     {
         const ScopedIndent indent(out);
-        WriteLine(out, "object_id", context.IdForName(shapeName));
+        WriteLine(out, "object_id", chunk.id);
         if (GetExportOptions().version > 3)
             WriteLine(out, "num_uv_sets", 0);
     }
     WriteLine(out, '}');
 }
 
-bool WriteInstanceList(ExportStream& out, const MObject& transform, const std::vector<MObject>& shapes,
-                       const ExportContext& context)
+bool WriteInstanceList(ExportStream& out, const MObject& transform, const std::vector<MObject>& shapes)
 {
     const ScopedBlock block(out, "INSTANCE_LIST");
     for (const MObject& shape : shapes)
@@ -292,7 +291,7 @@ bool WriteInstanceList(ExportStream& out, const MObject& transform, const std::v
         else if (shape.apiType() == MFn::kNurbsSurface)
             ExportNurbsInstances(out, FullPathName(transform), PartialPathName(shape));
         else
-            WritePlainInstance(out, PartialPathName(shape), context);
+            WritePlainInstance(out, FindInstanceChunk(shape, transform));
     }
     return true;
 }
@@ -327,7 +326,7 @@ bool WriteTransformBody(ExportStream& out, const MObject& node, const ExportCont
     if (!ReadChildren(transform, context, children))
         return false;
     WriteChildJoints(out, children.transformIds);
-    return WriteInstanceList(out, node, children.shapes, context);
+    return WriteInstanceList(out, node, children.shapes);
 }
 
 void WriteMatrixLines(ExportStream& out, std::string_view key, const MMatrix& matrix)

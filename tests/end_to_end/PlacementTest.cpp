@@ -479,6 +479,53 @@ void BuildBoundsOfCarriedShapes()
     AddMesh("plank", points, {{0, 1, 2, 3}}, &AddTransform("board", &leaning).Set("rotate", {0.3, 0.6, 0}));
 }
 
+/// A mesh, a curve, a surface and a lattice below `first`, each shown under `second` too.
+void InstanceShapes(Node& first, Node& second)
+{
+    SetTimeRange(1, 2);
+    Node& mesh = AddMesh("m", {{1, 1, 0}, {1, 0, 0}, {0, 1, 1}, {-0.5, 2, 0.25}}, {{0, 1, 2, 3}}, &first);
+    Node& curve = AddCurve("c", Basis::Open(3, 4), {{0, 0, 0}, {1, 1, 0}, {2, 0, 1}, {3, 1, 1}}, &first);
+    Node& surface = AddSurface("s", {Basis::Open(3, 4), Basis::Open(1, 2)}, {}, &first);
+    Node& lattice = AddLattice("l", {2, 2, 2}, &first);
+    for (Node* shape : {&mesh, &curve, &surface, &lattice})
+        AddInstance(*shape, second);
+}
+
+/// One instance in a scale, the other in none, as "t1" and "t2" are.
+void BuildInstancesOfDifferentScales()
+{
+    InstanceShapes(AddTransform("t1").Set("scale", {2, 3, 2}), AddTransform("t2").Set("translate", {5, 0, 0}));
+}
+
+/// One instance in a mirror, the other scaled by one.
+void BuildMirroredInstance()
+{
+    Node& mirror = AddTransform("mirror").Set("scale", {-1, 2, 1}).Set("rotate", Degrees(0, 30, 0));
+    InstanceShapes(AddTransform("plain").Set("translate", {0, 0, 3}), mirror);
+}
+
+/// One instance below a shear, which the file holds exactly, the other in a uniform scale.
+void BuildShearedInstance()
+{
+    Node& sheared = AddTransform("sheared").Set("shear", {0.5, 0, -0.25}).Set("rotate", Degrees(20, 0, 10));
+    InstanceShapes(AddTransform("even").Set("scale", {2, 2, 2}), sheared);
+}
+
+/// One instance turned below a non-uniform scale, which no transform without scale holds; the other unturned in it.
+void BuildInstanceTurnedInANonUniformScale()
+{
+    Node& tall = AddTransform("tall").Set("scale", {1, 3, 1});
+    Node& turned = AddTransform("turned", &tall).Set("rotate", {0, 0, 0.7}).Set("translate", {1, 0, 0});
+    InstanceShapes(AddTransform("upright", &tall), turned);
+}
+
+/// Both in one scale, turned apart: one placement serves both.
+void BuildInstancesOfOneScale()
+{
+    Node& left = AddTransform("left").Set("scale", {2, 2, 2});
+    InstanceShapes(left, AddTransform("right").Set("scale", {2, 2, 2}).Set("rotate", Degrees(0, 90, 0)));
+}
+
 const Scene kScenes[] = {
     {"Sample", [] { BuildSampleScene(); }},
     {"PivotsAndMirror", BuildPivotsAndMirror},
@@ -501,6 +548,14 @@ const Scene kScenes[] = {
     {"BoundsOfCarriedShapes", BuildBoundsOfCarriedShapes},
 };
 
+const Scene kInstanceScenes[] = {
+    {"InstancesOfDifferentScales", BuildInstancesOfDifferentScales},
+    {"MirroredInstance", BuildMirroredInstance},
+    {"ShearedInstance", BuildShearedInstance},
+    {"InstanceTurnedInANonUniformScale", BuildInstanceTurnedInANonUniformScale},
+    {"InstancesOfOneScale", BuildInstancesOfOneScale},
+};
+
 const Options kOptions[] = {
     {"-remove_scale=1", true, 1, 4},
     {"-remove_scale=0", false, 1, 4},
@@ -514,12 +569,26 @@ const Options kOptions[] = {
     {"-compact=1;-remove_scale=0;-zvk_version=3", false, 1, 3},
 };
 
+/// The binary form keeps instances apart too.
+const Options kBinaryOptions[] = {
+    {"-ascii=0;-remove_scale=1", true, 1, 4},
+    {"-ascii=0;-remove_scale=0;-scaling_factor=2", false, 2, 4},
+    {"-ascii=0;-remove_scale=1;-zvk_version=3", true, 1, 3},
+};
+
 std::vector<std::tuple<Scene, Options>> Cases()
 {
     std::vector<std::tuple<Scene, Options>> cases;
     for (const Scene& scene : kScenes)
         for (const Options& options : kOptions)
             cases.emplace_back(scene, options);
+    for (const Scene& scene : kInstanceScenes)
+    {
+        for (const Options& options : kOptions)
+            cases.emplace_back(scene, options);
+        for (const Options& options : kBinaryOptions)
+            cases.emplace_back(scene, options);
+    }
     return cases;
 }
 

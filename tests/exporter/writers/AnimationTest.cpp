@@ -531,6 +531,14 @@ TEST_F(Animation, SampledArraysFollowTheSceneAtEveryFrame)
     Node& constraint = AddConstraint("parentConstraint", "hold", prop);
     AddTarget(constraint, AddTransform("still"), 0.25, 1);
     Animate(AddTarget(constraint, AddTransform("moving"), 1, 4), {{1, 0.5}, {6, 1}});
+    // Weights that no attribute feeds: one set on the target's element itself, one keyed there.
+    Node& grip = AddConstraint("parentConstraint", "grip", AddTransform("cup"));
+    for (const char* target : {"rest", "lift"})
+        AddTarget(grip, AddTransform(target));
+    for (const char* weight : {"target[0].targetWeight", "target[1].targetWeight"})
+        Disconnect(grip[weight]);
+    grip["target[0].targetWeight"].Set(0.5);
+    Animate(grip["target[1].targetWeight"], {{1, 0.25}, {24, 1}});
     const auto weights = [](const char* node, const std::vector<const char*>& plugs) {
         std::vector<double> values;
         for (const char* plug : plugs)
@@ -549,9 +557,16 @@ TEST_F(Animation, SampledArraysFollowTheSceneAtEveryFrame)
             EXPECT_THAT(ValueAt("hold", "weights", at),
                         Near(weights("hold", {"target[1].targetWeight", "target[4].targetWeight"})))
                 << frame;
+            EXPECT_THAT(ValueAt("grip", "weights", at),
+                        Near(weights("grip", {"target[0].targetWeight", "target[1].targetWeight"})))
+                << frame;
         }
         // By the keys alone.
         EXPECT_THAT(ValueAt("breath", "weights", 12), ElementsAre(FloatNear(1, 1e-6F)));
+        // A lattice's points are compounds, which no array of numbers can hold: its keys make no stream, not a pose of
+        // zeros.
+        EXPECT_EQ(Attr("cageShape", "points"), nullptr);
+        EXPECT_THAT(AnimatedNames(), Not(Contains("cageShape")));
     }
 }
 

@@ -325,6 +325,36 @@ TEST_F(MeshExport, EachInstanceHasItsOwnMaterials)
     EXPECT_THAT(instances[0]->GetMaterialGroups()[0].faces, ElementsAre(0, 3));
 }
 
+TEST_F(MeshExport, AnInstanceInAnotherScaleHasAChunkOfItsOwn)
+{
+    Node& mesh =
+        AddMesh("m", {{1, 1, 0}, {0, 1, 0}, {0, 0, 0}}, {{0, 1, 2}}, &AddTransform("t1").Set("scale", {2, 3, 2}));
+    // The mesh stands below "t1|m", unscaled itself.
+    SetColours(mesh, "tint", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    AddInstance(mesh, AddTransform("t2").Set("translate", {5, 0, 0}));
+
+    for (const std::string& options : {std::string(), kLegacy})
+    {
+        SCOPED_TRACE(options);
+        ExportAndLoad(options + "-vtxcolours=1");
+        const std::string keyword = options.empty() ? "POLYGON_MESH" : "MESH";
+        // Each chunk holds its instance's points in the space of its transform, which has no scale.
+        const std::string first = Chunk(keyword, "m|mShape");
+        const std::string second = Chunk(keyword, "t2|mShape");
+        EXPECT_THAT(first, HasSubstr("\t\t2 3 0\n\t\t0 3 0\n"));
+        EXPECT_THAT(second, HasSubstr("\t\t1 1 0\n\t\t0 1 0\n"));
+        EXPECT_THAT(InstanceList("m"), HasSubstr("INSTANCE m|mShape {\n\t\t\tobject_id " + Field(first, "id") + "\n"));
+        EXPECT_THAT(InstanceList("t2"),
+                    HasSubstr("INSTANCE t2|mShape {\n\t\t\tobject_id " + Field(second, "id") + "\n"));
+        if (!options.empty())
+        {
+            // Both colour chunks have the one name; the first is the first instance's.
+            EXPECT_EQ(Field(Chunk("MESH_VTX_COLOURS", "mShapeColours"), "mesh_id"), Field(first, "id"));
+            EXPECT_THAT(Text(), HasSubstr("mesh_id " + Field(second, "id") + "\n"));
+        }
+    }
+}
+
 TEST_F(MeshExport, AnIntermediateMeshHasNeitherChunkNorInstance)
 {
     // A wire deformer gives an id to all that it affects.
