@@ -1,7 +1,8 @@
 // No count in a file makes a load reserve more than a few times the file's size. Each number of every fixture, in
-// both forms, is set to the largest count that one byte (or one token) per item would let through, and the most
-// memory that the load held at once is weighed against the file.
+// both forms, is set to the largest count that one byte (or one token) per item would let through, in the file for
+// text and in its chunk for binary, and the most memory that the load held at once is weighed against the file.
 
+#include "hostile/Chunks.h"
 #include "library/LibraryTest.h"
 
 #include <algorithm>
@@ -72,10 +73,9 @@ private:
     static inline std::int64_t s_most = 0;
 };
 
-/// The most memory that one item of a sound file takes for each byte of it: a uv-set binding of 40 bytes may be a
-/// digit and a line feed in text.
-constexpr std::int64_t kMostPerFileByte = 20;
-/// What loading a fixture takes whatever its counts say, with room to spare.
+/// A load that fails holds at most four times its file, and what loading a fixture takes whatever its counts say.
+/// (A user may count on 16 MB for the latter; a fixture takes far less.)
+constexpr std::int64_t kMostPerFileByte = 4;
 constexpr std::int64_t kFixedBytes = 1 << 17;
 /// Lets each count reach far beyond what a fixture holds, while every block that a sound count asks for stays below
 /// the size from which the allocator rounds blocks up to whole huge pages.
@@ -126,21 +126,29 @@ TEST_P(Reserve, NoTextCountReservesBeyondTheFile)
     }
 }
 
+/// Each chunk in turn is padded with bytes that no field reads as a length or a count, and each number in it that could
+/// be a count is set to the most that the padded chunk could hold.
 TEST_P(Reserve, NoBinaryCountReservesBeyondTheFile)
 {
     ASSERT_EQ(Load(ReadFixture(GetParam())), kSuccess);
-    std::string binary = SaveBinary() + std::string(kPadding, '\0');
+    const std::string sound = SaveBinary();
     model.Clear();
-    for (std::size_t at = BinaryFile("").size(); at + sizeof(u32) <= binary.size() - kPadding; ++at)
+    for (const Chunk& chunk : ListChunks(sound))
     {
-        u32 was = 0;
-        std::memcpy(&was, &binary[at], sizeof was);
-        if (was > 0xFFFF)
-            continue;
-        const auto count = static_cast<u32>(binary.size() - at - sizeof(u32));
-        std::memcpy(&binary[at], &count, sizeof count);
-        LoadAndWeigh(binary, "binary " + std::to_string(was) + " at " + std::to_string(at));
-        std::memcpy(&binary[at], &was, sizeof was);
+        std::string binary = sound.substr(0, chunk.end) + std::string(kPadding, '\xFF') + sound.substr(chunk.end);
+        const u32 paddedSize = static_cast<u32>(chunk.end - chunk.start + kPadding);
+        std::memcpy(&binary[chunk.start + 4], &paddedSize, sizeof paddedSize);
+        for (std::size_t at = chunk.GetPayload(); at + sizeof(u32) <= chunk.end; ++at)
+        {
+            const u32 was = ValueAt<u32>(binary, at);
+            if (was > 0xFFFF)
+                continue;
+            const auto count = static_cast<u32>(chunk.end + kPadding - at - sizeof(u32));
+            std::memcpy(&binary[at], &count, sizeof count);
+            LoadAndWeigh(binary, "binary " + std::to_string(was) + " at " + std::to_string(at) +
+                                     " in a chunk of type " + std::to_string(chunk.type));
+            std::memcpy(&binary[at], &was, sizeof was);
+        }
     }
 }
 

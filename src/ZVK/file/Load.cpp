@@ -226,7 +226,7 @@ public:
             if (!chunk.DoData(m_file))
                 return kReadWriteError;
             if (chunk.type == TypeId::kBase)
-                return CheckEndMarker();
+                return m_result;
             if (!ReadChunk(chunk))
                 return kReadWriteError;
         }
@@ -242,23 +242,14 @@ private:
         Fatal,
     };
 
-    /// Zeros end the file where a chunk is due. Anywhere else they are what is left of damaged data.
-    LoadResult CheckEndMarker() const
-    {
-        if (m_lastChunkHadItsSize)
-            return m_result;
-        GetLogger()->Log(kLogError, "corrupt file");
-        return kReadWriteError;
-    }
-
     /// False when the load cannot go on.
     bool ReadChunk(const ZChunkHeader& chunk)
     {
         const u64 end = m_file.Tell() - sizeof chunk + chunk.size;
 
-        // In a damaged file each chunk is held to its size, lest every one of them read on to the end of the file.
-        if (m_result != kSuccess)
-            m_file.SetEnd(std::min(end, m_fileSize));
+        // A chunk's reader sees no byte beyond the size that the chunk states, and must take all of them, so that
+        // damage stays in its chunk.
+        m_file.SetEnd(std::min(end, m_fileSize));
         const Outcome outcome = ReadPayload(chunk);
         m_file.SetEnd(m_fileSize);
 
@@ -269,7 +260,6 @@ private:
             LogUnexpectedEnd();
             return false;
         }
-        m_lastChunkHadItsSize = outcome != Outcome::Read || m_file.Tell() == end;
         if (outcome == Outcome::Read)
             return true;
         if (outcome == Outcome::Failed)
@@ -283,13 +273,23 @@ private:
         return true;
     }
 
+    /// A payload that ends ahead of its chunk was misread.
+    bool TookTheWholeChunk(const ZChunkHeader& chunk) const
+    {
+        const u64 left = m_file.GetBytesLeft();
+        if (left > 0)
+            GetLogger()->Logf(kLogError, "corrupt file: %s bytes of a chunk of type %u lie beyond its fields",
+                              NumberToString(left).c_str(), u32{chunk.type});
+        return left == 0;
+    }
+
     Outcome ReadPayload(const ZChunkHeader& chunk)
     {
-        const auto read = [this](auto& record) { return record.DoData(m_file); };
+        const auto read = [this, &chunk](auto& record) { return record.DoData(m_file) && TookTheWholeChunk(chunk); };
         if (chunk.type == TypeId::kInfo)
             return m_model.ReadInfo(read) ? Outcome::Read : Outcome::Failed;
         if (chunk.type == TypeId::kNewNodeDeclaration)
-            return ReadNewNodeDeclaration() ? Outcome::Read : Outcome::Fatal;
+            return ReadNewNodeDeclaration(chunk) ? Outcome::Read : Outcome::Fatal;
         if (chunk.type == TypeId::kInheritedNodeDeclaration)
             return m_model.ReadInheritedDeclaration(read) ? Outcome::Read : Outcome::Fatal;
 
@@ -303,10 +303,10 @@ private:
         return m_model.ReadAndAddNode(std::move(node), read) ? Outcome::Read : Outcome::Failed;
     }
 
-    bool ReadNewNodeDeclaration()
+    bool ReadNewNodeDeclaration(const ZChunkHeader& chunk)
     {
-        return m_model.ReadNewNodeDeclaration([this](ZNewNode& declaration) {
-            if (!declaration.DoData(m_file))
+        return m_model.ReadNewNodeDeclaration([this, &chunk](ZNewNode& declaration) {
+            if (!declaration.DoData(m_file) || !TookTheWholeChunk(chunk))
                 return false;
             if (!m_model.m_newNodeDeclarations.contains(declaration.GetHeader()))
                 m_declarationsOfType[declaration.GetNodeType()].Append(&declaration);
@@ -334,7 +334,6 @@ private:
     u64 m_fileSize = 0;
     bool m_loadAnimations = false;
     LoadResult m_result = kSuccess;
-    bool m_lastChunkHadItsSize = true;
     std::unordered_map<u32, ZArray<const ZNewNode*>> m_declarationsOfType;
 };
 

@@ -3,8 +3,11 @@
 #include <ZVK/io/FileIO.h>
 #include <ZVK/io/TextReader.h>
 #include <ZVK/io/TextWriter.h>
+#include <ZVK/support/Holders.h>
 #include <ZVK/support/Logger.h>
 
+#include <array>
+#include <cassert>
 #include <span>
 
 namespace ZVK
@@ -14,6 +17,8 @@ namespace ZVK
 inline constexpr u32 kFormatVersion = 4;
 
 class ZFieldIO;
+template <class T>
+class ZElements;
 
 /// A type that describes itself to a `ZFieldIO`.
 template <class T>
@@ -28,6 +33,7 @@ concept Described = requires(T& value, ZFieldIO& io)
 ///     io.Format("\t\tkey % at %\n", m_name, m_time);  // any other layout, with a "%" for each value
 ///     io.Field("points", SizeOf(m_points));           // a count, which sizes the array when it is read
 ///     io.Each("\t\t%\n", m_points);                   // its elements
+///     for (ZWire& wire : io.Elements(m_wires))         // or a loop over them, which makes them as it reads
 ///
 /// The text writer copies a layout as it stands. The text reader expects its words as keywords and ignores its white
 /// space. The binary form has the values alone. A value is a `bool`, something `Numeric`, a string (one token in text)
@@ -41,6 +47,13 @@ public:
     ZFieldIO(ZTextReader& in, u32 version) : m_in(&in), m_version(version) {}
     explicit ZFieldIO(ZTextWriter& out) : m_out(&out) {}
     ZFieldIO(ZFileIO& file, u32 version) : m_file(&file), m_version(file.IsReading() ? version : kFormatVersion) {}
+    ZFieldIO(const ZFieldIO&) = default;
+    ZFieldIO& operator=(const ZFieldIO&) = default;
+    ~ZFieldIO()
+    {
+        assert((!IsGood() || std::ranges::all_of(m_unmade, [](const Unmade& unmade) { return unmade.count == 0; })) &&
+               "an array sized for reading goes unread");
+    }
 
     bool IsBinary() const { return m_file; }
     bool IsText() const { return !m_file; }
@@ -84,9 +97,9 @@ public:
         using T = std::remove_reference_t<decltype(*elements.begin())>;
         const ZExpected before = TakeUpToValue(layout);
         if constexpr (Numeric<T>)
-            if (!m_out && IsBlank(before.text) && IsBlank(layout.text))
+            if (!m_out && !IsUnmade(&elements) && IsBlank(before.text) && IsBlank(layout.text))
                 return Numbers(std::span<T>(elements.begin(), elements.end()));
-        for (T& element : elements)
+        for (T& element : Elements(elements))
         {
             if (m_failed)
                 return;
@@ -94,6 +107,22 @@ public:
             Value(element);
             Text(layout);
         }
+    }
+
+    /// Gives an array the size that a file states for it. Where an element takes many times the memory that the file
+    /// needs for it, the elements are left for `Elements` to make as it reaches them, lest a count that the file does
+    /// not hold reserve far more than the file's size.
+    template <class T>
+    void SizeArray(ZArray<T>& array, u32 count, u32 bytesEach, u32 tokensEach);
+
+    /// The elements of an array, for a loop over them. Reading, it makes those that `SizeArray` left unmade, each as
+    /// the loop reaches it while the reading goes well.
+    template <class T>
+    ZElements<T> Elements(ZArray<T>& array);
+    template <class Range>
+    Range& Elements(Range& elements)
+    {
+        return elements;
     }
 
     /// The same, with single blanks between the elements.
@@ -177,6 +206,17 @@ private:
             ExpectWords(text);
     }
 
+    struct Unmade
+    {
+        const void* array = nullptr;
+        u32 count = 0;
+    };
+
+    bool IsUnmade(const void* array) const
+    {
+        return std::ranges::any_of(m_unmade, [array](const Unmade& unmade) { return unmade.array == array; });
+    }
+
     void ExpectWords(const ZExpected& words);
     static ZExpected TakeUpToValue(ZExpected& layout);
     static bool IsBlank(std::string_view text);
@@ -186,7 +226,85 @@ private:
     ZFileIO* m_file = nullptr;
     u32 m_version = kFormatVersion;
     bool m_failed = false;
+    /// The arrays whose elements `Elements` is to make. A description sizes no more than these before it reads them.
+    std::array<Unmade, 4> m_unmade;
 };
+
+/// The most memory that the elements of an array may take ahead of their reading, for each byte that they need in
+/// the file at least.
+inline constexpr u32 kMostBytesAheadPerFileByte = 4;
+
+/// The memory that an element holds, at least.
+template <class T>
+inline constexpr std::size_t kHeldBytes = sizeof(T);
+template <class T>
+inline constexpr std::size_t kHeldBytes<ZBoxed<T>> = sizeof(ZBoxed<T>) + sizeof(T);
+
+/// The elements of an array, for a loop; see `ZFieldIO::Elements`.
+template <class T>
+class ZElements
+{
+public:
+    ZElements(ZArray<T>& array, ZFieldIO& io, u32 size) : m_array(array), m_io(io), m_size(size) {}
+
+    struct End
+    {
+    };
+
+    class Iterator
+    {
+    public:
+        explicit Iterator(ZElements& elements) : m_elements(&elements) { m_elements->MakeNext(0); }
+
+        T& operator*() const { return m_elements->m_array[m_index]; }
+        Iterator& operator++()
+        {
+            m_elements->MakeNext(++m_index);
+            return *this;
+        }
+        bool operator!=(End) const { return m_index < m_elements->m_array.Size(); }
+
+    private:
+        ZElements* m_elements = nullptr;
+        u32 m_index = 0;
+    };
+
+    Iterator begin() { return Iterator(*this); }
+    End end() const { return {}; }
+
+private:
+    void MakeNext(u32 index)
+    {
+        if (index == m_array.Size() && index < m_size && m_io.IsGood())
+            m_array.Append(T());
+    }
+
+    ZArray<T>& m_array;
+    ZFieldIO& m_io;
+    u32 m_size = 0; ///< what the array is to reach
+};
+
+template <class T>
+void ZFieldIO::SizeArray(ZArray<T>& array, u32 count, u32 bytesEach, u32 tokensEach)
+{
+    const u32 leastInFile = IsText() ? tokensEach * kLeastTokenBytes : bytesEach;
+    Unmade* const free = std::ranges::find(m_unmade, nullptr, &Unmade::array);
+    const bool isThin = kHeldBytes<T> <= u64{kMostBytesAheadPerFileByte} * leastInFile;
+    assert((isThin || free != m_unmade.end()) && "too many arrays sized ahead of their reading");
+    if (IsWriting() || isThin || free == m_unmade.end())
+        return array.Resize(count);
+    array.Clear();
+    *free = {&array, count};
+}
+
+template <class T>
+ZElements<T> ZFieldIO::Elements(ZArray<T>& array)
+{
+    Unmade* const unmade = std::ranges::find(m_unmade, &array, &Unmade::array);
+    if (unmade == m_unmade.end())
+        return {array, *this, 0};
+    return {array, *this, std::exchange(*unmade, {}).count};
+}
 
 /// A 32-bit count, held against the bytes left when it is read. The sizes are the least that one item takes.
 struct Count
@@ -266,7 +384,7 @@ public:
     {
         u32 count = m_array.Size();
         io.DoCount(count, m_bytesEach, m_tokensEach);
-        m_array.Resize(count);
+        io.SizeArray(m_array, count, m_bytesEach, m_tokensEach);
     }
 
 private:

@@ -125,12 +125,16 @@ u32 ZFileIO::DoData(std::string& text)
 
 u32 ZFileIO::DoData(ZArray<std::string>& array)
 {
-    if (!DoSize(array, sizeof(u16)))
+    u32 count = array.Size();
+    if (!DoCount(count, sizeof(u16)))
         return 0;
+    // A string takes many times the two bytes that it needs at least, so each is made only as it is read.
+    if (m_reading)
+        array.Clear();
     u32 total = 1;
-    for (std::string& text : array)
+    for (u32 i = 0; i < count; ++i)
     {
-        const u32 moved = DoData(text);
+        const u32 moved = DoData(m_reading ? array.Append({}) : array[i]);
         if (moved == 0)
             return 0;
         total += moved;

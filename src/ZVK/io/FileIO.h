@@ -73,10 +73,15 @@ private:
     bool DoSize(ZArray<T>& array, u32 bytesEach)
     {
         u32 count = array.Size();
-        if (!DoData(&count, 1) || (m_reading && !CheckCount(count, bytesEach, GetBytesLeft())))
+        if (!DoCount(count, bytesEach))
             return false;
         array.Resize(count);
         return true;
+    }
+
+    bool DoCount(u32& count, u32 bytesEach)
+    {
+        return DoData(&count, 1) && (!m_reading || CheckCount(count, bytesEach, GetBytesLeft()));
     }
 
     u32 Move(void* elements, u32 elementSize, u32 count);

@@ -14,9 +14,6 @@ namespace
 
 constexpr std::size_t kPieceSize = 64 * 1024;
 
-/// A character and the white space after it.
-constexpr u32 kLeastTokenBytes = 2;
-
 char Lower(char character)
 {
     return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;

@@ -9,6 +9,9 @@
 namespace ZVK
 {
 
+/// The least that a token takes: a character and the white space after it.
+inline constexpr u32 kLeastTokenBytes = 2;
+
 /// Stands for an empty string where the text form needs a token.
 inline constexpr std::string_view kEmptyWord = "\"\"";
 

@@ -113,8 +113,8 @@ void TextValue(ZFieldIO& io, ZArray<T>& array)
     io.Format(" %", Count{count, LeastSize<T>::kBytes, kTokens<T>});
     io.Format(kLayout.open);
     if (io.IsGood())
-        array.Resize(count);
-    for (T& element : array)
+        io.SizeArray(array, count, LeastSize<T>::kBytes, kTokens<T>);
+    for (T& element : io.Elements(array))
     {
         io.Format(kLayout.beforeEach);
         if constexpr (std::same_as<T, bool>)

@@ -19,7 +19,7 @@ void CountField(ZFieldIO& io, const ZExpected& layout, ZArray<Record>& records, 
 {
     u32 count = records.Size();
     io.Format(layout, Count{count, bytesEach, tokensEach});
-    records.Resize(count);
+    io.SizeArray(records, count, bytesEach, tokensEach);
 }
 
 void BinaryBone(ZFieldIO& io, u32& id, ZBoneAnim& bone)

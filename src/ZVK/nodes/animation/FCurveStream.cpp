@@ -100,7 +100,7 @@ void ZFCurveStream::Fields(ZFieldIO& io)
 
     u32 count = m_curves.Size();
     io.Format("\t\t\t\tnum_fcurves %\n", Count{count, kLeastCurveBytes, kLeastCurveTokens});
-    m_curves.Resize(count);
+    io.SizeArray(m_curves, count, kLeastCurveBytes, kLeastCurveTokens);
     io.Each("%", m_curves);
 }
 

@@ -85,9 +85,13 @@ void ZConstraint::Fields(ZFieldIO& io)
     constexpr u32 kTokensPerTarget = 3;
     u32 count = GetNumTargets();
     io.Field("num_targets", Count{count, kLeastTargetBytes, kTokensPerTarget});
-    ResizeTargets(count);
-    for (u32 i = 0; i < count; ++i)
+    // A target takes many times the memory of its line: each is made as it is read.
+    for (u32 i = 0; i < count && io.IsGood(); ++i)
+    {
+        if (io.IsReading())
+            ResizeTargets(i + 1);
         io.Format("\t\t% % %\n", m_targetIds[i], m_targetNames[i], m_weights[i]);
+    }
 }
 
 namespace

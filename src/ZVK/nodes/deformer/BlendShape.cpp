@@ -40,7 +40,7 @@ void ZBlendShape::Fields(ZFieldIO& io)
     constexpr u32 kLeastTargetBytes = 14;
     const u32 leastTargetTokens = io.Since(4) ? 5 : 3;
     io.Field("num_shapes", SizeOf(m_targets, kLeastTargetBytes, leastTargetTokens));
-    for (ZBlendShapeTarget& target : m_targets)
+    for (ZBlendShapeTarget& target : io.Elements(m_targets))
     {
         io.Format("\t%", target.name);
         if (io.Since(4))
@@ -56,10 +56,11 @@ void ZBlendShape::ReadVersion3Binary(ZFieldIO& io)
     io.Array(names);
     // Here version 3 has only the count of each target's points.
     io.Values(SizeOf(m_targets, sizeof(u32), 1));
-    for (u32 i = 0; i < m_targets.Size(); ++i)
+    u32 i = 0;
+    for (ZBlendShapeTarget& target : io.Elements(m_targets))
     {
-        m_targets[i].name = names.ValueAt(i);
-        io.Array(m_targets[i].points);
+        target.name = names.ValueAt(i++);
+        io.Array(target.points);
     }
 }
 

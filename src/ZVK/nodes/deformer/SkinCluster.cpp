@@ -32,7 +32,7 @@ void Normalise(ZArray<ZSkinWeight>& entries)
 void PointFields(ZFieldIO& io, ZArray<ZSkinWeight>& entries)
 {
     io.Format("\t\t%\t", SizeOf(entries));
-    for (ZSkinWeight& entry : entries)
+    for (ZSkinWeight& entry : io.Elements(entries))
         if (io.IsText())
             io.Format(" % %", entry.influence, entry.weight);
         else
@@ -105,7 +105,7 @@ void ZSkinCluster::Fields(ZFieldIO& io)
     io.Format("\tnum_influences %\n\t\t", SizeOf(m_influences));
     io.Each("% ", m_influences);
     io.Format("\n\tnum_points %\n\tweights\n", SizeOf(m_pointWeights));
-    for (ZArray<ZSkinWeight>& entries : m_pointWeights)
+    for (ZArray<ZSkinWeight>& entries : io.Elements(m_pointWeights))
         PointFields(io, entries);
 }
 

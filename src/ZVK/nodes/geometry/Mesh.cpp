@@ -39,7 +39,7 @@ void ShortSize(ZFieldIO& io, ZArray<T>& array, u32 bytesEach, const ZMesh& mesh,
                 ", which do not fit the binary form");
     io.Values(count);
     if (io.IsReading())
-        array.Resize(io.CheckCount(count, bytesEach, 1) ? count : 0);
+        io.SizeArray(array, io.CheckCount(count, bytesEach, 1) ? count : 0, bytesEach, 1);
 }
 
 void ReadFace(ZFieldIO& io, Polygon& polygon, u32 numUvSets)
@@ -50,8 +50,8 @@ void ReadFace(ZFieldIO& io, Polygon& polygon, u32 numUvSets)
     if (!io.CheckCount(count, 1, kLeastCornerTokens + numUvSets))
         return;
 
-    polygon.Resize(count);
-    for (ZFaceVertex& corner : polygon)
+    io.SizeArray(polygon, count, kLeastCornerBytes, kLeastCornerTokens + numUvSets);
+    for (ZFaceVertex& corner : io.Elements(polygon))
     {
         corner.uvIndices.Resize(numUvSets);
         io.Values(corner.point, corner.normal);
@@ -116,10 +116,12 @@ void ZMesh::TextFields(ZFieldIO& io)
 
     ZArray<std::string> names = m_uvSetNames;
     names.Resize(m_texCoords.Size());
-    for (u32 set = 0; set < m_texCoords.Size(); ++set)
+    u32 set = 0;
+    for (ZArray<ZVector2>& coords : io.Elements(m_texCoords))
     {
-        io.Field("tex_coords", SetName{names[set]}, SizeOf(m_texCoords[set]));
-        io.Each("\t\t%\n", m_texCoords[set]);
+        names.Resize(std::max(names.Size(), set + 1));
+        io.Field("tex_coords", SetName{names[set++]}, SizeOf(coords));
+        io.Each("\t\t%\n", coords);
     }
     if (io.IsReading())
         m_uvSetNames = std::move(names);
@@ -135,7 +137,7 @@ void ZMesh::TextFields(ZFieldIO& io)
     if (!io.CheckSpeltOut(numCorners * m_texCoords.Size(), numHeld))
         return;
 
-    for (Polygon& polygon : m_polygons)
+    for (Polygon& polygon : io.Elements(m_polygons))
         if (ZTextWriter* const out = io.GetWriter())
             WriteFace(*out, polygon, m_texCoords.Size());
         else
@@ -147,14 +149,14 @@ void ZMesh::BinaryFields(ZFieldIO& io)
     io.Array(m_normals);
     ShortSize(io, m_texCoords, kLeastUvSetBytes, *this, "uv sets");
     io.Array(m_uvSetNames);
-    for (ZArray<ZVector2>& coordinates : m_texCoords)
+    for (ZArray<ZVector2>& coordinates : io.Elements(m_texCoords))
         io.Array(coordinates);
 
     ShortSize(io, m_polygons, kLeastPolygonBytes, *this, "polygons");
-    for (Polygon& polygon : m_polygons)
+    for (Polygon& polygon : io.Elements(m_polygons))
     {
         ShortSize(io, polygon, kLeastCornerBytes, *this, "corners in one polygon");
-        for (ZFaceVertex& corner : polygon)
+        for (ZFaceVertex& corner : io.Elements(polygon))
         {
             io.Values(corner.point, corner.normal);
             io.Array(corner.uvIndices);

@@ -25,7 +25,7 @@ void ZColourSet::Fields(ZFieldIO& io)
     io.Field("colour_set", SetName{name}, SizeOf(colours));
     io.Each("\t\t%\n", colours);
     io.Field("faces", SizeOf(faces, sizeof(u32), 1));
-    for (ZArray<u32>& indices : faces)
+    for (ZArray<u32>& indices : io.Elements(faces))
         io.GetWriter() ? WriteFace(*io.GetWriter(), indices) : io.Array(indices);
 }
 

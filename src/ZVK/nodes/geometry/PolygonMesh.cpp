@@ -174,7 +174,7 @@ void ZPolygonMesh::Fields(ZFieldIO& io)
             m_pointIndexSet = i;
 
     io.Field("num_vertex_sets", SizeOf(m_vertexSets, kLeastVertexSetBytes, kLeastVertexSetTokens));
-    for (auto& set : m_vertexSets)
+    for (auto& set : io.Elements(m_vertexSets))
         io.Values(*set);
 }
 
@@ -209,7 +209,7 @@ void ZPolygonMesh::IndexSetFields(ZFieldIO& io)
         return;
 
     io.Field("num_index_sets", SizeOf(m_indexSets, kLeastIndexSetBytes, kLeastIndexSetTokens));
-    for (auto& set : m_indexSets)
+    for (auto& set : io.Elements(m_indexSets))
     {
         io.Format("\tINDEX_SET %\n\t{\n", Quoted{set->name});
         io.IsText() ? TextIndices(io, set->indices) : io.Array(set->indices);

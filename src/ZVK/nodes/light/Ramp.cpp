@@ -67,17 +67,17 @@ void ZRamp::TextFields(ZFieldIO& io)
         m_isColour = !kind.starts_with("cur");
 
     io.Format("\t\tcount %\n", SizeOf(m_keys));
-    for (u32 i = 0; i < m_keys.Size(); ++i)
-        TextKey(io, i);
+    u32 index = 0;
+    for (Key& key : io.Elements(m_keys))
+        TextKey(io, key, index++);
     if (io.IsReading())
         std::stable_sort(m_keys.begin(), m_keys.end(),
                          [](const Key& a, const Key& b) { return a.position < b.position; });
     io.Format("\t}\n");
 }
 
-void ZRamp::TextKey(ZFieldIO& io, u32 index)
+void ZRamp::TextKey(ZFieldIO& io, Key& key, u32 index)
 {
-    Key& key = m_keys[index];
     std::string unknown;
     io.Format("\t\t% % ", index, key.position);
     ValueField(io, key);
@@ -90,7 +90,7 @@ void ZRamp::TextKey(ZFieldIO& io, u32 index)
 void ZRamp::BinaryFields(ZFieldIO& io)
 {
     io.Values(m_isColour, SizeOf(m_keys));
-    for (Key& key : m_keys)
+    for (Key& key : io.Elements(m_keys))
         ValueField(io, key);
     for (Key& key : m_keys)
         io.Values(key.interpolation);

@@ -53,7 +53,7 @@ public:
 private:
     void Insert(const Key& key);
     void TextFields(ZFieldIO& io);
-    void TextKey(ZFieldIO& io, u32 index);
+    void TextKey(ZFieldIO& io, Key& key, u32 index);
     void BinaryFields(ZFieldIO& io);
     void ValueField(ZFieldIO& io, Key& key) const;
 

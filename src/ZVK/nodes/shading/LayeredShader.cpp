@@ -65,7 +65,7 @@ void ZLayeredShader::Fields(ZFieldIO& io)
     constexpr u32 kChannels = 3;
     io.Format("inputs %\n",
               SizeOf(m_layers, kChannels * ZColourChannel::kLeastBytes, kChannels * ZColourChannel::kTokens));
-    for (ZShaderLayer& layer : m_layers)
+    for (ZShaderLayer& layer : io.Elements(m_layers))
     {
         if (&layer != m_layers.begin())
             io.Format("\n");

@@ -47,7 +47,7 @@ void ZLayeredTexture::Fields(ZFieldIO& io)
 void ZLayeredTexture::TextFields(ZFieldIO& io)
 {
     io.Format("inputs %\n", SizeOfLayers(m_layers));
-    for (auto& [texture, mode] : m_layers)
+    for (auto& [texture, mode] : io.Elements(m_layers))
         io.Format("\t\ttexture % input % mode %\n", texture.colour, texture.input, Worded{mode, kBlendWords});
 }
 
@@ -60,10 +60,11 @@ void ZLayeredTexture::BinaryFields(ZFieldIO& io)
 
     // The file counts the two apart. A layer without a mode gets "none"; a mode without a layer means nothing.
     io.Values(SizeOfLayers(m_layers));
-    for (u32 i = 0; i < m_layers.Size(); ++i)
+    u32 i = 0;
+    for (ZTextureLayer& layer : io.Elements(m_layers))
     {
-        io.Values(m_layers[i].texture);
-        m_layers[i].mode = modes.ValueAt(i);
+        io.Values(layer.texture);
+        layer.mode = modes.ValueAt(i++);
     }
 }
 

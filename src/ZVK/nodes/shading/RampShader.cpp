@@ -89,7 +89,7 @@ void ZRampShader::Fields(ZFieldIO& io)
         if (ramp > 0)
             io.Format("\n");
         io.Field(kRampNames[ramp], SizeOf(m_ramps[ramp], kLeastKeyBytes, kLeastKeyTokens));
-        for (Key& key : m_ramps[ramp])
+        for (Key& key : io.Elements(m_ramps[ramp]))
         {
             if (&key != m_ramps[ramp].begin())
                 io.Format("\n");

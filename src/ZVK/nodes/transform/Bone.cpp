@@ -417,7 +417,7 @@ void ZBone::InstanceFields(ZFieldIO& io)
     if (io.IsBinary())
         io.Values(SizeOf(instances, ZInstance::kLeastBytes, 1));
 
-    for (ZInstance* instance : instances)
+    for (ZInstance* instance : io.Elements(instances))
     {
         if (!io.IsGood())
             return;
