@@ -726,7 +726,8 @@ TEST_P(RandomScenes, LandWhereTheSceneHasThem)
     Random random(GetParam());
     m_options = RandomOptions(random);
     SceneBuilder(random, m_options).Build();
-    SCOPED_TRACE("seed " + std::to_string(GetParam()) + " options " + m_options.text);
+    SCOPED_TRACE("seed " + std::to_string(GetParam()) + " options " + m_options.text + " range " +
+                 Number(m_options.start) + " to " + Number(m_options.end));
 
     const ZModel& model = ExportAndLoad(m_options.text);
     for (ZBone* bone : model.ListNodes<ZBone>())

@@ -218,7 +218,10 @@ TEST_F(Animation, BothChunksSampleTheWholeFramesOfTheRangeFromTheStartTheyWrite)
         {1.0005, 3, "", 1, 3, 3, 0},
         {1, 24.0005, "", 1, 24, 24, 0},
         {1, 3, "-timeline=0;-start=1;-end=8.0005", 1, 8, 8, 0},
-        {-6, -2.5, "", -6, -2, 5, 0},
+        {-6, -2.5, "", -6, -2, 5, 1},
+        {-3, -0.9995, "", -3, -1, 3, 0},
+        {-3, -1.0005, "", -3, -1, 3, 1},
+        {1, 3, "-timeline=0;-start=-3;-end=-0.9995", -3, -1, 3, 0},
         {9, 2, "", 9, 2, 0, 0},
     };
     // Its value is the frame.
