@@ -106,18 +106,24 @@ bool PlacedBounds(const MFnTransform& transform, const TransformPose& pose, cons
                         (!isPlacedHere && GetExportOptions().removeScale);
             within.expand(childBox ? *childBox : ScaledBounds(bounds, *childPose));
         }
-        else if (const std::optional<MMatrix> placement = GetPointPlacement(child))
-        {
-            isCarried = true;
-            MBoundingBox box = bounds;
-            box.transformUsing(*placement);
-            within.expand(box);
-        }
         else
         {
-            const AxisScale scale = GetWorldScale(child);
+            // An instance's points are placed as its path below this transform places them, which need not be its
+            // first.
+            MDagPath shapePath = PathOf(transform.object());
+            if (!Check(shapePath.push(child)))
+                return false;
             MBoundingBox box = bounds;
-            box.transformUsing(Scaling({scale[0], scale[1], scale[2]}));
+            if (const std::optional<MMatrix> placement = GetPointPlacement(shapePath))
+            {
+                isCarried = true;
+                box.transformUsing(*placement);
+            }
+            else
+            {
+                const AxisScale scale = GetWorldScale(shapePath);
+                box.transformUsing(Scaling({scale[0], scale[1], scale[2]}));
+            }
             within.expand(box);
         }
     }

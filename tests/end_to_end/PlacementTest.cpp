@@ -519,6 +519,14 @@ void BuildInstanceTurnedInANonUniformScale()
     InstanceShapes(AddTransform("upright", &tall), turned);
 }
 
+/// As above, with the turned instance first: the upright one's bounds are those of its own points.
+void BuildInstanceUprightBesideATurnedFirst()
+{
+    Node& tall = AddTransform("tall").Set("scale", {1, 3, 1});
+    Node& turned = AddTransform("turned", &tall).Set("rotate", {0, 0, 0.7}).Set("translate", {1, 0, 0});
+    InstanceShapes(turned, AddTransform("upright", &tall));
+}
+
 /// Both in one scale, turned apart: one placement serves both.
 void BuildInstancesOfOneScale()
 {
@@ -553,6 +561,7 @@ const Scene kInstanceScenes[] = {
     {"MirroredInstance", BuildMirroredInstance},
     {"ShearedInstance", BuildShearedInstance},
     {"InstanceTurnedInANonUniformScale", BuildInstanceTurnedInANonUniformScale},
+    {"InstanceUprightBesideATurnedFirst", BuildInstanceUprightBesideATurnedFirst},
     {"InstancesOfOneScale", BuildInstancesOfOneScale},
 };
 
