@@ -466,10 +466,19 @@ protected:
     std::array<double, 4> Reach(Node& node) const
     {
         std::array<double, 4> above = {1, 1, 1, 0};
-        if (Node* parent = PlacementParent(node); parent && parent->Is(MFn::kTransform))
+        MMatrix matrix = LocalMatrix(node);
+        // Nothing above a transform that does not inherit enters its world matrix, but where version 3 places it
+        // within its parent: then its matrix in the file is its world matrix over the parent's.
+        const bool inherits = node.Number("inheritsTransform") != 0.0;
+        const std::optional<MMatrix> fromWorld = LocalFromWorld(node);
+        if (Node* parent = PlacementParent(node); parent && (inherits || (m_options.version <= 3 && fromWorld)))
+        {
             above = Reach(*parent);
+            if (!inherits)
+                matrix = *fromWorld;
+        }
         const double longest = std::max({above[0], above[1], above[2]});
-        const Rows local = RowsOf(LocalMatrix(node));
+        const Rows local = RowsOf(matrix);
         std::array<double, 4> reach{};
         for (unsigned row = 0; row < 3; ++row)
             reach[row] = local[row].length() * longest;
