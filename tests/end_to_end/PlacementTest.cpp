@@ -411,6 +411,23 @@ void BuildJointsBelowMirrors()
     Animate(knuckle["rotateY"], {{1, Degrees(20)}, {3, Degrees(-40)}});
 }
 
+/// Joints below mirrored joints that do not inherit, which version 3 takes from their matrices: Maya undoes their
+/// channels' scale, all of whose signs are negative, where the matrix gives a mirror on one axis alone.
+void BuildJointsBelowUninheritedMirrors()
+{
+    SetTimeRange(1, 3);
+    for (const MVector& scale : {MVector(-1.5, -1.5, -1.5)})
+    {
+        const std::string name = scale.x == scale.y ? "even" : "uneven";
+        Node& mirror = AddJoint(name + "Mirror").Set("scale", scale).Set("inheritsTransform", false);
+        mirror.Set("rotate", Degrees(10, 20, 30)).Set("translate", {1, 2, 3});
+        Node& inside = AddJoint(name + "Inside", &mirror).Set("translate", {1, 0.5, 0});
+        inside.Set("rotate", Degrees(30, -20, 40)).Set("jointOrient", Degrees(10, 0, -30));
+        AddMesh(name + "Pad", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}, {{0, 1, 2, 3}}, &inside);
+        Animate(inside["rotateZ"], {{1, Degrees(40)}, {3, Degrees(-20)}});
+    }
+}
+
 /// Seeded scenes of the two kinds that a reader of version 3 places through a parent that it scales otherwise than
 /// Maya: a transform that does not inherit, below any scale, and a joint below a joint whose scale has one size on
 /// every axis but any signs. Each moves.
@@ -545,6 +562,7 @@ const Scene kScenes[] = {
     {"BeforeFrameZero", BuildBeforeFrameZero},
     {"Uninherited", BuildUninherited},
     {"JointsBelowMirrors", BuildJointsBelowMirrors},
+    {"JointsBelowUninheritedMirrors", BuildJointsBelowUninheritedMirrors},
     {"Seeded1", [] { BuildSeeded(1); }},
     {"Seeded2", [] { BuildSeeded(2); }},
     {"Seeded3", [] { BuildSeeded(3); }},
