@@ -391,7 +391,7 @@ protected:
     /// exact only where the scale is uniform or the joint's rotation keeps its axes; with -remove_scale this is a
     /// mirror above it": in version 3, such a joint at or above the node, below a parent whose scale in the file is not
     /// uniform.
-    bool IsVersion3BelowJointTakingScale(Node& node, const ZModel& model) const
+    bool IsVersion3BelowJointTakingScale(Node& node, const ZModel& model, bool atSample) const
     {
         if (m_options.version > 3)
             return false;
@@ -402,7 +402,8 @@ protected:
             const auto* bone = NodeCast<ZBone>(model.FindNode(parent->Name()));
             if (!bone)
                 continue;
-            const ZVector3& scale = bone->GetScale(true);
+            // At a sample, the parent's scale is the sampled one.
+            const ZVector3& scale = bone->GetScale(!atSample);
             if (std::abs(scale.x - scale.y) > 1e-6 * std::abs(scale.x) ||
                 std::abs(scale.x - scale.z) > 1e-6 * std::abs(scale.x))
                 return true;
@@ -455,7 +456,8 @@ protected:
     Excused ExcusedFor(Node& node, const ZModel& model, bool atSample) const
     {
         Excused excused = atSample ? AnimatedShearPivotOrOrientation(node) : Excused{};
-        const bool inexactMatrix = IsVersion3BelowShear(node) || IsVersion3BelowJointTakingScale(node, model) ||
+        const bool inexactMatrix = IsVersion3BelowShear(node) ||
+                                   IsVersion3BelowJointTakingScale(node, model, atSample) ||
                                    IsCompactBelowShearedJoint(node) || IsVersion3BelowShearedNonInheriting(node);
         excused.matrix = excused.matrix || inexactMatrix;
         excused.orientation = excused.orientation || inexactMatrix || IsBelowTurnedNonUniformScale(node);
@@ -490,6 +492,19 @@ protected:
         return reach;
     }
 
+    /// What the reader sums for a bone's origin: its own translation through its parent's rows in the file, which are
+    /// far from the scene's where the file's parent holds a scale that the scene's does not.
+    static double OriginReachInFile(const ZBone& bone)
+    {
+        const ZBone* parent = bone.GetParent();
+        const double translation = RowsOf(bone.GetLocal())[3].length();
+        if (!parent)
+            return translation;
+        const Rows above = RowsOf(parent->GetWorld());
+        return translation * std::max({above[0].length(), above[1].length(), above[2].length()}) +
+               OriginReachInFile(*parent);
+    }
+
     void ExpectPlaced(const ZBone& bone, Node& node, const ZModel& model, bool atSample, const std::string& where) const
     {
         const Excused excused = ExcusedFor(node, model, atSample);
@@ -499,7 +514,8 @@ protected:
         const MVector origin = scene[3] * m_options.scalingFactor;
         if (!excused.origin)
         {
-            EXPECT_LE((file[3] - origin).length(), kTolerance * (reach[3] + 1e-3) * m_options.scalingFactor)
+            const double sum = std::max(reach[3] * m_options.scalingFactor, OriginReachInFile(bone));
+            EXPECT_LE((file[3] - origin).length(), kTolerance * (sum + 1e-3 * m_options.scalingFactor))
                 << where << " " << node.Name() << ": origin " << Shown(file[3]) << ", in the scene " << Shown(origin);
         }
         for (unsigned axis = 0; !m_options.removeScale && !excused.matrix && axis < 3; ++axis)
