@@ -313,6 +313,11 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
         if (options.removeScale && !inherits && placedInParent && parent)
             matrix = world * parent->placed.inverse();
         Decompose(matrix, pose);
+        // A joint that undoes its parent's non-uniform scale after its own turn holds a shear within the parent, which
+        // no joint holds; within the parent as the file places it, without that scale, it needs none.
+        constexpr double kShearRounding = 1e-9;
+        if (options.removeScale && isJoint && placedInParent && parent && pose.shear.length() > kShearRounding)
+            Decompose(world * parent->placed.inverse(), pose);
     }
     else if (chunk ? !ReadSampledChannels(transform, pose)
                    : !ReadChannels(transform, pose) || !ReadPivots(transform, pose))

@@ -574,6 +574,23 @@ const Scene kScenes[] = {
     {"BoundsOfCarriedShapes", BuildBoundsOfCarriedShapes},
 };
 
+/// A joint that undoes its parent's stretch after its own turn, and a transform below it. Within its parent as the
+/// file places it without scale it needs no shear; with its scale, its matrix holds one, which no joint holds.
+void BuildJointUndoingAStretchAfterATurn()
+{
+    SetTimeRange(1, 2);
+    Node& wide = AddJoint("wide").Set("scale", {1, 2, 3}).Set("rotate", Degrees(10, 20, 30));
+    Node& toe = AddJoint("toe", &wide).Set("translate", {1, 0, 0}).Set("rotate", Degrees(0, 0, 40));
+    Node& tip = AddTransform("tip", &toe).Set("translate", {0, 1, 0}).Set("rotate", Degrees(0, 30, 0));
+    AddMesh("nail", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}, {{0, 1, 2, 3}}, &tip);
+    Animate(toe["rotateZ"], {{1, Degrees(40)}, {2, Degrees(70)}});
+}
+
+/// Exact only without scale.
+const Scene kScenesWithoutScale[] = {
+    {"JointUndoingAStretchAfterATurn", BuildJointUndoingAStretchAfterATurn},
+};
+
 const Scene kInstanceScenes[] = {
     {"InstancesOfDifferentScales", BuildInstancesOfDifferentScales},
     {"MirroredInstance", BuildMirroredInstance},
@@ -609,6 +626,10 @@ std::vector<std::tuple<Scene, Options>> Cases()
     for (const Scene& scene : kScenes)
         for (const Options& options : kOptions)
             cases.emplace_back(scene, options);
+    for (const Scene& scene : kScenesWithoutScale)
+        for (const Options& options : kOptions)
+            if (options.removeScale)
+                cases.emplace_back(scene, options);
     for (const Scene& scene : kInstanceScenes)
     {
         for (const Options& options : kOptions)

@@ -368,8 +368,9 @@ protected:
     // The README's "Some poses are near, not exact", one predicate for each of its entries.
 
     /// "With -remove_scale, below a non-uniform scale that a rotation has turned, a transform's orientation differs
-    /// from the scene's": the frame that the node's own matrix stands in is no similarity. A joint that compensates
-    /// stands in its parent's frame without the parent's scale.
+    /// from the scene's; so does that of a joint that undoes its parent's non-uniform scale after its own turn, whether
+    /// or not it inherits": the frame that the node's own matrix stands in is no similarity. A joint that compensates
+    /// stands in its parent's frame without the parent's scale, and in the world without it where it does not inherit.
     bool IsBelowTurnedNonUniformScale(Node& node) const
     {
         if (!m_options.removeScale || (IsRootOfPlacement(node) && !node.Is(MFn::kJoint)))
@@ -387,10 +388,11 @@ protected:
     /// "Version 3 has no shear, so a sheared transform and all below it keep their origins but not their matrices."
     bool IsVersion3BelowShear(Node& node) const { return m_options.version <= 3 && HasShearAbove(node); }
 
-    /// "A joint below a parent whose scale a reader undoes and Maya does not takes that scale into its own, which is
-    /// exact only where the scale is uniform or the joint's rotation keeps its axes; with -remove_scale this is a
-    /// mirror above it": in version 3, such a joint at or above the node, below a parent whose scale in the file is not
-    /// uniform.
+    /// "In version 3, a joint below a parent whose scale a reader undoes and Maya does not takes that scale into its
+    /// own, which is exact only where the scale is uniform or the joint's rotation keeps its axes; with -remove_scale
+    /// this is a mirror above it. With -compact the joint's rotation takes it too, which is exact wherever that needs
+    /// no shear": such a joint at or above the node, below a parent whose scale in the file is not uniform; with
+    /// -compact, only where the matrix that the joint would hold before the reader undoes that scale has a shear.
     bool IsVersion3BelowJointTakingScale(Node& node, const ZModel& model, bool atSample) const
     {
         if (m_options.version > 3)
@@ -404,18 +406,40 @@ protected:
                 continue;
             // At a sample, the parent's scale is the sampled one.
             const ZVector3& scale = bone->GetScale(!atSample);
-            if (std::abs(scale.x - scale.y) > 1e-6 * std::abs(scale.x) ||
-                std::abs(scale.x - scale.z) > 1e-6 * std::abs(scale.x))
+            const bool isUniform = std::abs(scale.x - scale.y) <= 1e-6 * std::abs(scale.x) &&
+                                   std::abs(scale.x - scale.z) <= 1e-6 * std::abs(scale.x);
+            if (isUniform)
+                continue;
+            if (!m_options.compact)
+                return true;
+            // A mirror, which is all that -remove_scale leaves of the scale, never needs one.
+            const std::optional<MMatrix> local = LocalFromWorld(*at);
+            MMatrix undone;
+            undone[0][0] = scale.x;
+            undone[1][1] = scale.y;
+            undone[2][2] = scale.z;
+            if (!m_options.removeScale && local && !IsOrthogonal(*local * undone, 1e-7))
                 return true;
         }
         return false;
     }
 
-    /// "A joint has no shear in the file, so with -compact one whose matrix holds a shear, from undoing a non-uniform
-    /// scale of its parent under a rotation, keeps its origin but not its matrix": such a joint at or above the node.
+    /// "Version 3 cannot say that a transform does not inherit, so a reader places it within its parent. With
+    /// -remove_scale=0, below a non-uniform scale that the transform is turned against, its matrix within the parent
+    /// needs a shear: it and all below it keep their origins but not their matrices": such a transform at or above the
+    /// node.
+    bool IsVersion3BelowShearedNonInheriting(Node& node) const
+    {
+        return m_options.version <= 3 && !m_options.removeScale &&
+               HoldsAtOrAbove(node, [](Node& at) { return NeedsShearWithinParent(at, 1e-7); });
+    }
+
+    /// "A joint has no shear in the file, so with -compact and -remove_scale=0 one whose matrix holds a shear, from
+    /// undoing a non-uniform scale of its parent under a rotation, keeps its origin but not its matrix": such a joint
+    /// at or above the node.
     bool IsCompactBelowShearedJoint(Node& node) const
     {
-        if (!m_options.compact)
+        if (!m_options.compact || m_options.removeScale)
             return false;
         for (Node* at = &node; at; at = PlacementParent(*at))
             if (at->Is(MFn::kJoint))
@@ -443,14 +467,6 @@ protected:
                             excused.origin = excused.origin || at != &node;
                         }
         return excused;
-    }
-
-    /// Version 3 with inheritsTransform off whose local matrix needs a shear, with -remove_scale=0: the format cannot
-    /// say it, so that node and all below it keep their origins but not their matrices.
-    bool IsVersion3BelowShearedNonInheriting(Node& node) const
-    {
-        return m_options.version <= 3 && !m_options.removeScale &&
-               HoldsAtOrAbove(node, [](Node& at) { return NeedsShearWithinParent(at, 1e-7); });
     }
 
     Excused ExcusedFor(Node& node, const ZModel& model, bool atSample) const
