@@ -72,6 +72,37 @@ MBoundingBox ScaledBounds(const MBoundingBox& bounds, const TransformPose& pose)
     return box;
 }
 
+/// Whether the file places the transform within the space of its box otherwise than Maya does, as where it cannot hold
+/// the transform's matrix: Maya's box, taken by the scene's matrix, is then not the file's. Only without
+/// "-remove_scale", whose placements differ from the scene's by the scale that `ScaledBounds` takes out, and where
+/// `boundsPlacement` does not carry the box already.
+bool PlacesApartFromTheScene(const TransformPose& pose, const TransformPose* parent, bool inherits)
+{
+    const ExportOptions& options = GetExportOptions();
+    if (options.removeScale || pose.boundsPlacement)
+        return false;
+    MMatrix scene = pose.world;
+    MMatrix file = pose.placed;
+    if (parent && inherits)
+    {
+        if (IsSingular(parent->world) || IsSingular(parent->placed))
+            return false;
+        scene *= parent->world.inverse();
+    }
+    if (parent && IsPlacedInParent(inherits))
+        file *= parent->placed.inverse();
+    constexpr double kRounding = 1e-9;
+    for (unsigned row = 0; row < 4; ++row)
+    {
+        const double factor = row == 3 ? options.scalingFactor : 1.0;
+        const MVector wanted(scene[row][0] * factor, scene[row][1] * factor, scene[row][2] * factor);
+        const MVector got(file[row][0], file[row][1], file[row][2]);
+        if ((got - wanted).length() > kRounding * (1 + wanted.length()))
+            return true;
+    }
+    return false;
+}
+
 /// Below a transform whose shapes' points are carried, or whose children are, by more than a scale along the axes, the
 /// box of its shapes as the file places them, in the space that it places the transform in: each shape's box carried
 /// as its points are, and each child's box placed by the transform's matrix in the file, as Maya composes the box of
@@ -128,10 +159,11 @@ bool PlacedBounds(const MFnTransform& transform, const TransformPose& pose, cons
         }
     }
     placed.reset();
-    if (!isCarried)
+    const bool inherits = InheritsTransform(transform);
+    if (!isCarried && !PlacesApartFromTheScene(pose, parent, inherits))
         return true;
     MMatrix local = pose.placed;
-    if (parent && IsPlacedInParent(InheritsTransform(transform)))
+    if (parent && IsPlacedInParent(inherits))
     {
         if (IsSingular(parent->placed))
             return true;

@@ -798,5 +798,11 @@ u32 SeedCount()
 INSTANTIATE_TEST_SUITE_P(, RandomScenes, testing::Range(0U, SeedCount()),
                          [](const testing::TestParamInfo<u32>& info) { return std::to_string(info.param); });
 
+/// Seeds beyond those that each found a fault once: a take's end past a negative frame, a tiny scale sampled, a
+/// mirrored joint taken from its matrix above a joint, a joint bounded where the file places it otherwise than the
+/// scene, and rows and origins measured by what the reader sums.
+INSTANTIATE_TEST_SUITE_P(Found, RandomScenes, testing::Values(156U, 3115U, 1686U, 2345U, 295U, 1928U),
+                         [](const testing::TestParamInfo<u32>& info) { return std::to_string(info.param); });
+
 } // namespace
 } // namespace ZVK
