@@ -3,13 +3,14 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 STRING_SEEDS ?= 5000
+SCENE_SEEDS ?= 5000
 PACKAGES := g++ cmake ninja-build liblua5.1-0-dev libglm-dev libstb-dev libcli11-dev
 TEST_PACKAGES := $(PACKAGES) libgtest-dev libgmock-dev
 
 # $(call build,<preset>[,<settings>])
 build = cmake --preset $(1) $(2) --log-level=WARNING && cmake --build build/$(1) --parallel $(JOBS)
 
-.PHONY: export test strings lint format windows fuzz bench
+.PHONY: export test strings scenes lint format windows fuzz bench
 
 export:
 	@scripts/need-packages $(PACKAGES)
@@ -27,6 +28,13 @@ strings:
 	@scripts/need-packages $(TEST_PACKAGES)
 	$(call build,sanitize)
 	ZVK_STRING_SEEDS=$(STRING_SEEDS) build/sanitize/bin/library-tests --gtest_filter='*HostileStrings*'
+
+# Many more random scenes under random options than a test run exports, one shard on each of the jobs.
+scenes:
+	@scripts/need-packages $(TEST_PACKAGES)
+	$(call build,sanitize)
+	seq 0 $$(($(JOBS) - 1)) | xargs -P $(JOBS) -I{} env ZVK_RANDOM_SCENES=$(SCENE_SEEDS) GTEST_TOTAL_SHARDS=$(JOBS) \
+		GTEST_SHARD_INDEX={} build/sanitize/bin/exporter-tests --gtest_filter='*RandomScenes*' --gtest_brief=1
 
 lint:
 	@scripts/need-packages $(TEST_PACKAGES) git clang-format clang-tidy

@@ -59,13 +59,14 @@ FrameRange::FrameRange(const AnimationTake& take)
     const AnimationTake source = take.isDefault ? MakeDefaultTake() : take;
     const float askedStart = static_cast<float>(source.start.as(MTime::uiUnit()));
     start = std::floor(askedStart);
-    end = static_cast<float>(source.end.as(MTime::uiUnit()));
-    const bool endMoves = std::fmod(end, 1.0F) > kLargestIgnoredFraction;
+    const float askedEnd = static_cast<float>(source.end.as(MTime::uiUnit()));
+    // Measured from the frame below, whatever the sign: an end a hair past a negative frame ends there, as for a
+    // positive one.
+    const bool endMoves = askedEnd - std::floor(askedEnd) > kLargestIgnoredFraction;
     if (endMoves || askedStart - start > kLargestIgnoredFraction)
         ShowWarning("The animation range and fps requested do not match the data. Re-sampling is a lossy process, so "
                     "this may introduce minor errors in the ZVK data.");
-    if (endMoves)
-        end = std::ceil(end);
+    end = endMoves ? std::ceil(askedEnd) : std::floor(askedEnd);
     firstFrame = CutToFrame(start);
     const i32 lastFrame = CutToFrame(end);
     end = static_cast<float>(lastFrame);

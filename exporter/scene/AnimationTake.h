@@ -35,7 +35,8 @@ std::string TakeChunkName(const AnimationTake& take);
 struct FrameRange
 {
     /// The default take follows the time slider and the options as they are now. A start between two frames moves
-    /// down to the earlier one, and an end up to the later one, with a warning.
+    /// down to the earlier one, and an end more than a thousandth past a frame up to the later one, with a warning;
+    /// an end less than that past a frame moves down to it.
     explicit FrameRange(const AnimationTake& take);
 
     float start = 0; ///< the first frame that is sampled

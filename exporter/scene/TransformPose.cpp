@@ -65,6 +65,15 @@ bool ReadSampledChannels(const MFnTransform& transform, TransformPose& pose)
     return ReadOffset(transform, &MFnTransform::translation, pose.translate);
 }
 
+bool ReadSceneScale(const MFnTransform& transform, MVector& scale)
+{
+    double channels[3] = {};
+    if (!Check(transform.getScale(channels)))
+        return false;
+    scale = MVector(channels);
+    return true;
+}
+
 bool ReadPivots(const MFnTransform& transform, TransformPose& pose)
 {
     return ReadOffset(transform, &MFnTransform::scalePivot, pose.scalePivot) &&
@@ -113,13 +122,6 @@ void RemoveScale(TransformPose& pose, const MVector& factors, bool fromMatrix)
     pose.scale = SignOf(pose.scale);
 }
 
-/// A transform that cannot say is taken to inherit, as a new one does.
-bool InheritsTransform(const MFnTransform& transform)
-{
-    bool inherits = true;
-    return !transform.findPlug("inheritsTransform").getValue(inherits) || inherits;
-}
-
 /// The scale of a joint's parent in the file that a reader undoes: it passes over an axis of 0.
 MVector UndoneScale(const MVector& parentScale)
 {
@@ -133,10 +135,26 @@ bool ReaderUndoesParentScale(const TransformPose& joint, const TransformPose* pa
     return parent && (GetExportOptions().version <= 3 || joint.compensates);
 }
 
+/// Of a scale that mirrors two of its axes: the half turn about the third that gives those signs, as a scale of -1 on
+/// the two, which it takes out. What is left mirrors no axis or all three. Nothing for any other scale.
+std::optional<MVector> TakeOutHalfTurn(MVector& scale)
+{
+    const MVector sign = SignOf(scale);
+    const double mirror = sign.x * sign.y * sign.z;
+    const MVector turn = sign * mirror;
+    if (turn == MVector(1, 1, 1))
+        return std::nullopt;
+    scale = MultiplyByAxis(scale, turn);
+    return turn;
+}
+
 /// Maya undoes only the scale that the parent feeds to the joint, and a pose taken from a matrix has it undone
 /// already. Where the reader would undo a scale that Maya does not, the file says so. Version 3 cannot: there the joint
-/// takes what the reader undoes in excess into its own scale, which gives Maya's pose where the two commute.
-bool MatchCompensation(const MFnTransform& joint, const TransformPose* parent, bool fromMatrix, TransformPose& pose)
+/// takes what the reader undoes in excess into its own scale, which gives Maya's pose where the two commute. Where the
+/// two differ in the signs of two axes, as a mirror taken from a matrix does against its channels, that part of the
+/// excess is a half turn, which goes exactly into the rotation, before the joint orient that the reader keeps.
+bool MatchCompensation(const MFnTransform& joint, const TransformPose* parent, bool fromMatrix,
+                       const MQuaternion& jointOrient, TransformPose& pose)
 {
     bool compensates = true;
     if (!ReadPlug(joint, "segmentScaleCompensate", compensates))
@@ -161,10 +179,17 @@ bool MatchCompensation(const MFnTransform& joint, const TransformPose* parent, b
     // that needs no shear, as a mirror's does. One that does not differ goes with any rotation.
     const bool isUniform = excess.x == excess.y && excess.y == excess.z;
     if (fromMatrix && !isUniform)
+    {
         FactorMatrix(Scaling(pose.scale) * pose.rotation.asMatrix() * Scaling(excess), pose.scale, pose.shear,
                      pose.rotation);
-    else
-        pose.scale = MultiplyByAxis(pose.scale, excess);
+        return true;
+    }
+    if (const std::optional<MVector> turn = TakeOutHalfTurn(excess))
+    {
+        const MMatrix orient = jointOrient.asMatrix();
+        pose.rotation = RotationFromMatrix(pose.rotation.asMatrix() * orient * Scaling(*turn) * orient.inverse());
+    }
+    pose.scale = MultiplyByAxis(pose.scale, excess);
     return true;
 }
 
@@ -232,7 +257,29 @@ void KeepFixedParts(const TransformPose& chunk, TransformPose& pose)
     pose.compensates = chunk.compensates;
 }
 
+/// What takes the space that Maya places a transform in to the space that the file places it in, its parent's: the
+/// points of the transform's shapes land where the scene has them, which carries them so. Nothing where `offsetScale`
+/// does that, and nothing within a parent that flattens space. One that does not inherit stands in the world in Maya.
+std::optional<MMatrix> PlaceBounds(const TransformPose& pose, bool inherits, const MMatrix& parentWorld,
+                                   const TransformPose& parent)
+{
+    if (IsSingular(*parent.placed))
+        return std::nullopt;
+    const MMatrix& sceneSpace = inherits ? parentWorld : MMatrix::identity;
+    const MMatrix placement =
+        sceneSpace * Scaling(MVector(1, 1, 1) * GetExportOptions().scalingFactor) * parent.placed->inverse();
+    if (inherits && ScalesAlongAxes(placement, pose.offsetScale))
+        return std::nullopt;
+    return placement;
+}
+
 } // namespace
+
+bool InheritsTransform(const MFnTransform& transform)
+{
+    bool inherits = true;
+    return !transform.findPlug("inheritsTransform").getValue(inherits) || inherits;
+}
 
 bool IsPlacedInParent(bool inheritsTransform)
 {
@@ -279,16 +326,25 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
         if (options.removeScale && !inherits && placedInParent && parent)
             matrix = *pose.world * parent->placed->inverse();
         Decompose(matrix, pose);
+        // A joint that undoes its parent's non-uniform scale after its own turn holds a shear within the parent, which
+        // no joint holds; within the parent as the file places it, without that scale, it needs none.
+        constexpr double kShearRounding = 1e-9;
+        if (options.removeScale && isJoint && placedInParent && parent && pose.shear.length() > kShearRounding)
+            Decompose(*pose.world * parent->placed->inverse(), pose);
     }
     else if (chunk ? !ReadSampledChannels(transform, pose)
                    : !ReadChannels(transform, pose) || !ReadPivots(transform, pose))
     {
         return std::nullopt;
     }
+    // Maya scales by the channels, whatever a matrix gives.
     pose.sceneScale = pose.scale;
+    if (fromMatrix && !ReadSceneScale(transform, pose.sceneScale))
+        return std::nullopt;
 
+    // A shear that the file holds is no scale that it loses.
     const MVector factors =
-        (options.removeScale ? ScaleFromMatrix(WorldAbove(parentWorld, placedInParent)) : MVector(1, 1, 1)) *
+        (options.removeScale ? ScaleWithoutShear(WorldAbove(parentWorld, placedInParent)) : MVector(1, 1, 1)) *
         options.scalingFactor;
     if (chunk)
     {
@@ -307,7 +363,8 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
         for (unsigned axis = 0; axis < 3; ++axis)
             pose.bindPose[3][axis] *= options.scalingFactor;
     }
-    if (isJoint && !MatchCompensation(transform, parent, fromMatrix, pose))
+    if (isJoint &&
+        !MatchCompensation(transform, parent, fromMatrix, chunk ? chunk->jointOrient : pose.jointOrient, pose))
         return std::nullopt;
     if (chunk)
         KeepFixedParts(*chunk, pose);
@@ -319,8 +376,8 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
     if (!pose.world)
         pose.world = path.inclusiveMatrix();
     PlaceOrigin(pose, *pose.world, isJoint, parent, isPlacedInWorld ? MMatrix::identity : *parent->placed);
-    if (!inherits && !isPlacedInWorld)
-        pose.worldToPlacement = Scaling(MVector(1, 1, 1) * options.scalingFactor) * parent->placed->inverse();
+    if (!chunk && !isPlacedInWorld)
+        pose.boundsPlacement = PlaceBounds(pose, inherits, parentWorld, *parent);
     return pose;
 }
 

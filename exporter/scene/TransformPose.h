@@ -37,9 +37,10 @@ struct TransformPose
     MVector shear;
     /// What the offsets were multiplied by, in the parent's space; the bounds take it too.
     MVector offsetScale = {1, 1, 1};
-    /// Of a transform that Maya places in the world and the file within its parent: takes a point of the world to
-    /// the parent's space in the file. The bounds take it in place of `offsetScale`.
-    std::optional<MMatrix> worldToPlacement;
+    /// Of a chunk, where the file places the transform in a space that differs from Maya's by more than
+    /// `offsetScale`: takes a point of the space that Maya places it in to the one that the file does, as the points
+    /// of its shapes are taken. The bounds take it in place of `offsetScale`.
+    std::optional<MMatrix> boundsPlacement;
     /// Of a joint, whether the file has it undo the scale of its parent, which a reader of version 3 always does.
     bool compensates = true;
     /// The transform's world matrix as a reader composes it from the file, placed where it does or does not inherit.
@@ -47,6 +48,9 @@ struct TransformPose
     /// The scene's world matrix of the transform, along its first path.
     std::optional<MMatrix> world;
 };
+
+/// A transform that cannot say is taken to inherit, as a new one does.
+bool InheritsTransform(const MFnTransform& transform);
 
 /// Whether the file places a transform within its parent. One that does not inherit is placed in the world, but a
 /// reader of version 3, which has no word for that, places every transform within its parent.

@@ -50,20 +50,11 @@ std::optional<MMatrix> GetPointPlacement(const MDagPath& path)
         for (unsigned column = 0; column < 3; ++column)
             wanted[row][column] *= GetExportOptions().scalingFactor;
     const MMatrix placement = wanted * pose->placed->inverse();
-
-    // A scale along the axes is what the factors do already, but for rounding, unless they differ from it.
-    const MVector factors = ScaleFromMatrix(placement);
-    const double size = factors.length() + 1;
-    for (unsigned row = 0; row < 4; ++row)
-        for (unsigned column = 0; column < 3; ++column)
-            if (row != column && std::abs(placement(row, column)) > 1e-9 * size)
-                return placement;
-    constexpr double kFloatRounding = 1e-6;
+    // A scale along the axes is what the factors do already.
     const AxisScale scale = GetWorldScale(path);
-    for (unsigned axis = 0; axis < 3; ++axis)
-        if (std::abs(placement(axis, axis) - scale[axis]) > kFloatRounding * size)
-            return placement;
-    return std::nullopt;
+    if (ScalesAlongAxes(placement, MVector(scale[0], scale[1], scale[2])))
+        return std::nullopt;
+    return placement;
 }
 
 std::vector<MDagPath> PathsPlacedApart(const MObject& shape)

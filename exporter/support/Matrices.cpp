@@ -150,6 +150,21 @@ MVector SignOf(const MVector& vector)
     return {sign(vector.x), sign(vector.y), sign(vector.z)};
 }
 
+bool ScalesAlongAxes(const MMatrix& matrix, const MVector& factors)
+{
+    constexpr double kRounding = 1e-9;
+    constexpr double kFloatRounding = 1e-6;
+    const double size = ScaleFromMatrix(matrix).length() + 1;
+    for (unsigned row = 0; row < 4; ++row)
+        for (unsigned column = 0; column < 3; ++column)
+            if (row != column && std::abs(matrix(row, column)) > kRounding * size)
+                return false;
+    for (unsigned axis = 0; axis < 3; ++axis)
+        if (std::abs(matrix(axis, axis) - factors[axis]) > kFloatRounding * size)
+            return false;
+    return true;
+}
+
 bool IsSingular(const MMatrix& matrix)
 {
     constexpr double kLeastVolume = 1e-9; // of the box that the rows' lengths span

@@ -39,6 +39,9 @@ MVector Absolute(const MVector& vector);
 /// 1 or -1 by component; 0 counts as 1.
 MVector SignOf(const MVector& vector);
 
+/// Whether the matrix does no more than scale each axis by its factor, but for the rounding of floats.
+bool ScalesAlongAxes(const MMatrix& matrix, const MVector& factors);
+
 /// Whether the first three rows span no volume, or one too small to invert soundly.
 bool IsSingular(const MMatrix& matrix);
 

@@ -124,6 +124,17 @@ bool Differ(const MVector& a, const MVector& b)
     return (a - b).length() > kTolerance;
 }
 
+/// A scale changes what it multiplies by its own part: a tiny one that moves by a part of itself moves the points as
+/// much, however short the difference.
+bool ScalesDiffer(const MVector& a, const MVector& b)
+{
+    constexpr double kTolerance = 1e-4F;
+    for (unsigned i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > kTolerance * std::max(std::abs(a[i]), std::abs(b[i])))
+            return true;
+    return Differ(a, b);
+}
+
 /// By the angle of the turn from one to the other, in radians. A quaternion and its negative are one rotation.
 bool Differ(const MQuaternion& a, const MQuaternion& b)
 {
@@ -175,9 +186,14 @@ void WritePoseKey(ExportStream& out, const std::vector<Sample>& samples)
 }
 
 template <class Series>
-void WriteKeys(ExportStream& out, const Series& series)
+void WriteKeys(ExportStream& out, const Series& series, std::string_view name)
 {
-    if (SamplesVary(series.samples))
+    bool vary = SamplesVary(series.samples);
+    if constexpr (std::is_same_v<Series, VectorSeries>)
+        vary = vary || (name == "scale" && std::ranges::any_of(series.samples, [&](const MVector& sample) {
+                            return ScalesDiffer(sample, series.samples.front());
+                        }));
+    if (vary)
         WriteSampledKeys(out, series.samples);
     else
         WritePoseKey(out, series.samples);
@@ -198,7 +214,7 @@ bool ArraySamplesVary(const FloatArraySeries& series)
 
 /// What changes over the take is written frame by frame. Else the pose, in which an element without a sample stands
 /// at 0.
-void WriteKeys(ExportStream& out, const FloatArraySeries& series)
+void WriteKeys(ExportStream& out, const FloatArraySeries& series, std::string_view /*name*/)
 {
     if (ArraySamplesVary(series))
     {
@@ -228,7 +244,7 @@ int ElementsPerSample(const AnimatedNode& record, const AnimatedAttribute& attri
     return kElementsPerSample[attribute.type];
 }
 
-void WriteKeys(ExportStream& /*out*/, const VectorArraySeries& /*series*/) {}
+void WriteKeys(ExportStream& /*out*/, const VectorArraySeries& /*series*/, std::string_view /*name*/) {}
 
 struct CurveKey
 {
@@ -360,7 +376,7 @@ void AnimatedNodeWriter::WriteAttribute(ExportStream& out, const Streams& stream
     WriteLine(out, "elements_per_sample",
               streams.hasKeys ? ElementsPerSample(*m_record, attribute) : kElementsPerSample[attribute.type]);
     if (streams.hasKeys)
-        VisitSeries(*m_record, attribute, [&](const auto& series) { WriteKeys(out, series); });
+        VisitSeries(*m_record, attribute, [&](const auto& series) { WriteKeys(out, series, attribute.name); });
     if (hasCurves)
         WriteAttributeCurves(out, streams.curves);
 }

@@ -3,6 +3,7 @@
 #include "scene/ExportContext.h"
 #include "scene/ExportOptions.h"
 #include "scene/TransformPose.h"
+#include "scene/WorldScale.h"
 #include "support/Graph.h"
 #include "support/Matrices.h"
 #include "support/Messages.h"
@@ -61,12 +62,128 @@ void WritePoseLine(ExportStream& out, std::string_view key, const Components& co
     WriteFloats(out << key << '\t', components, std::is_same_v<Components, MQuaternion> ? 4 : 3);
 }
 
-bool WritePose(ExportStream& out, const MFnTransform& transform, const TransformPose& pose)
+/// The scene's box of a transform, in the space that Maya places it in, taken to the one that the file does as the
+/// offsets are. It holds the shapes below the transform as the file places them wherever their points and the
+/// transforms below take no more than a scale along the axes.
+MBoundingBox ScaledBounds(const MBoundingBox& bounds, const TransformPose& pose)
+{
+    MBoundingBox box = bounds;
+    box.transformUsing(pose.boundsPlacement ? *pose.boundsPlacement : Scaling(pose.offsetScale));
+    return box;
+}
+
+/// Whether the file places the transform within the space of its box otherwise than Maya does, as where it cannot hold
+/// the transform's matrix: Maya's box, taken by the scene's matrix, is then not the file's. Only without
+/// "-remove_scale", whose placements differ from the scene's by the scale that `ScaledBounds` takes out, and where
+/// `boundsPlacement` does not carry the box already.
+bool PlacesApartFromTheScene(const TransformPose& pose, const TransformPose* parent, bool inherits)
+{
+    const ExportOptions& options = GetExportOptions();
+    if (options.removeScale || pose.boundsPlacement)
+        return false;
+    MMatrix scene = *pose.world;
+    MMatrix file = *pose.placed;
+    if (parent && inherits)
+    {
+        if (IsSingular(*parent->world) || IsSingular(*parent->placed))
+            return false;
+        scene *= parent->world->inverse();
+    }
+    if (parent && IsPlacedInParent(inherits))
+        file *= parent->placed->inverse();
+    constexpr double kRounding = 1e-9;
+    for (unsigned row = 0; row < 4; ++row)
+    {
+        const double factor = row == 3 ? options.scalingFactor : 1.0;
+        const MVector wanted(scene[row][0] * factor, scene[row][1] * factor, scene[row][2] * factor);
+        const MVector got(file[row][0], file[row][1], file[row][2]);
+        if ((got - wanted).length() > kRounding * (1 + wanted.length()))
+            return true;
+    }
+    return false;
+}
+
+/// Below a transform whose shapes' points are carried, or whose children are, by more than a scale along the axes, the
+/// box of its shapes as the file places them, in the space that it places the transform in: each shape's box carried
+/// as its points are, and each child's box placed by the transform's matrix in the file, as Maya composes the box of
+/// the scene. Nothing where `ScaledBounds` holds them. False after a failure, which is shown.
+bool PlacedBounds(const MFnTransform& transform, const TransformPose& pose, const TransformPose* parent,
+                  FramePoses& poses, std::optional<MBoundingBox>& placed)
+{
+    MBoundingBox within;
+    bool isCarried = false;
+    for (unsigned i = 0; i < transform.childCount(); ++i)
+    {
+        MStatus status;
+        const MObject child = transform.child(i, &status);
+        const MFnDagNode childNode(child, &status);
+        if (!Check(status))
+            return false;
+        if (childNode.isIntermediateObject())
+            continue;
+        const MBoundingBox bounds = childNode.boundingBox(&status);
+        if (!Check(status))
+            return false;
+        if (child.hasFn(MFn::kTransform))
+        {
+            const TransformPose* childPose = poses.PlacedPoseOf(child);
+            std::optional<MBoundingBox> childBox;
+            if (!childPose || !PlacedBounds(MFnTransform(child), *childPose, &pose, poses, childBox))
+                return false;
+            // Maya takes the box of a child that does not inherit as though it stood within its parent, and so does a
+            // reader; but the child's box in the file is in the world, where no scale that the parent loses reaches.
+            const bool isPlacedHere = IsPlacedInParent(InheritsTransform(MFnTransform(child)));
+            isCarried = isCarried || childBox || childPose->boundsPlacement ||
+                        (!isPlacedHere && GetExportOptions().removeScale);
+            within.expand(childBox ? *childBox : ScaledBounds(bounds, *childPose));
+        }
+        else
+        {
+            // An instance's points are placed as its path below this transform places them, which need not be its
+            // first.
+            MDagPath shapePath = PathOf(transform.object());
+            if (!Check(shapePath.push(child)))
+                return false;
+            MBoundingBox box = bounds;
+            if (const std::optional<MMatrix> placement = GetPointPlacement(shapePath))
+            {
+                isCarried = true;
+                box.transformUsing(*placement);
+            }
+            else
+            {
+                const AxisScale scale = GetWorldScale(shapePath);
+                box.transformUsing(Scaling({scale[0], scale[1], scale[2]}));
+            }
+            within.expand(box);
+        }
+    }
+    placed.reset();
+    const bool inherits = InheritsTransform(transform);
+    if (!isCarried && !PlacesApartFromTheScene(pose, parent, inherits))
+        return true;
+    MMatrix local = *pose.placed;
+    if (parent && IsPlacedInParent(inherits))
+    {
+        if (IsSingular(*parent->placed))
+            return true;
+        local *= parent->placed->inverse();
+    }
+    within.transformUsing(local);
+    placed = within;
+    return true;
+}
+
+bool WritePose(ExportStream& out, const MFnTransform& transform, const TransformPose& pose, const TransformPose* parent,
+               FramePoses& poses)
 {
     MStatus status;
     const MBoundingBox bounds = transform.boundingBox(&status);
     int visible = 0;
     if (!Check(status) || !ReadPlug(transform, "visibility", visible))
+        return false;
+    std::optional<MBoundingBox> placed;
+    if (!PlacedBounds(transform, pose, parent, poses, placed))
         return false;
 
     WriteIndent(out);
@@ -74,18 +191,20 @@ bool WritePose(ExportStream& out, const MFnTransform& transform, const Transform
     WritePoseLine(out, "scale_pivot", pose.scalePivot);
     WritePoseLine(out, "rotate_pivot", pose.rotatePivot);
     // The box is in the space that the file places the transform in, as the offsets are.
-    MBoundingBox box = bounds;
-    MVector factors = pose.offsetScale;
-    if (pose.worldToPlacement)
+    if (placed || pose.boundsPlacement)
     {
-        box.transformUsing(*pose.worldToPlacement);
-        factors = MVector(1, 1, 1);
+        const MBoundingBox box = placed ? *placed : ScaledBounds(bounds, pose);
+        WritePoseLine(out, "min_bound", box.min());
+        WritePoseLine(out, "max_bound", box.max());
     }
-    const auto scaled = [&](const MPoint& corner) {
-        return MultiplyByAxis(MVector(corner.x, corner.y, corner.z), factors);
-    };
-    WritePoseLine(out, "min_bound", scaled(box.min()));
-    WritePoseLine(out, "max_bound", scaled(box.max()));
+    else
+    {
+        const auto scaled = [&](const MPoint& corner) {
+            return MultiplyByAxis(MVector(corner.x, corner.y, corner.z), pose.offsetScale);
+        };
+        WritePoseLine(out, "min_bound", scaled(bounds.min()));
+        WritePoseLine(out, "max_bound", scaled(bounds.max()));
+    }
     WritePoseLine(out, "scale", pose.scale);
     WritePoseLine(out, "translate", pose.translate);
     WritePoseLine(out, "rotation_orient", pose.rotationOrient);
@@ -230,11 +349,14 @@ bool WriteTransformBody(ExportStream& out, const MObject& node, const ExportCont
     const TransformPose* parent = nullptr;
     if (!poses.ParentPoseOf(node, parent))
         return false;
-    const std::optional<TransformPose> pose = ReadChunkPose(transform, parent);
-    if (!pose || !WritePose(out, transform, *pose))
+    const std::optional<TransformPose> chunk = ReadChunkPose(transform, parent);
+    if (!chunk)
         return false;
-    // The children's chunks are placed within it, and the samples keep what it holds.
-    poses.NoteChunkPose(node, *pose);
+    // The children's chunks are placed within it, and the samples keep what it holds. Its bounds need its matrices.
+    poses.NoteChunkPose(node, *chunk);
+    const TransformPose* pose = poses.PlacedPoseOf(node);
+    if (!pose || !WritePose(out, transform, *pose, parent, poses))
+        return false;
     if (written)
         *written = *pose;
     if (GetExportOptions().version > 3 && !WriteVersion4Lines(out, transform, *pose))

@@ -1,4 +1,5 @@
 // Every transform and every point lands in the file where the scene has it, under the options that move them.
+#include "end_to_end/Placement.h"
 #include "exporter/ExportFixture.h"
 
 #include <host/Deformers.h>
@@ -15,8 +16,6 @@
 #include <ZVK/nodes/transform/Bone.h>
 #include <maya/MAnimControl.h>
 
-#include <array>
-#include <cmath>
 #include <functional>
 #include <random>
 
@@ -26,21 +25,7 @@ namespace
 {
 
 using namespace host;
-using Rows = std::array<MVector, 4>;
-
-/// The stand-in's matrices follow Maya's documented transform matrix; the file's are the library's.
-Rows RowsOf(const MMatrix& matrix)
-{
-    return {MVector(matrix[0]), MVector(matrix[1]), MVector(matrix[2]), MVector(matrix[3])};
-}
-
-Rows RowsOf(const ZMatrix& matrix)
-{
-    Rows rows;
-    for (unsigned row = 0; row < 4; ++row)
-        rows[row] = MVector(matrix.elements[row * 4], matrix.elements[row * 4 + 1], matrix.elements[row * 4 + 2]);
-    return rows;
-}
+using namespace placement;
 
 MMatrix MatrixOf(const ZMatrix& matrix)
 {
@@ -51,99 +36,10 @@ MMatrix MatrixOf(const ZMatrix& matrix)
     return result;
 }
 
-/// The axes of the first three rows made orthonormal in Maya's order (x, then y, then z), a mirror kept: what
-/// remains of a matrix once its scale and shear are taken out.
-Rows Orientation(Rows rows)
+/// Below this node, a reader of version 3 cannot give the scene's matrices, for it has no shear.
+bool HasShearAboveInVersion3(Node& node)
 {
-    for (unsigned axis = 0; axis < 3; ++axis)
-    {
-        for (unsigned above = 0; above < axis; ++above)
-            rows[axis] = rows[axis] - rows[above] * (rows[axis] * rows[above]);
-        rows[axis] = rows[axis].normal();
-    }
-    // A flattened axis is the one at right angles to the others.
-    for (unsigned axis = 0; axis < 3; ++axis)
-        if (rows[axis].length() < 0.5)
-            rows[axis] = (rows[(axis + 1) % 3] ^ rows[(axis + 2) % 3]).normal();
-    rows[3] = MVector();
-    return rows;
-}
-
-bool IsOrthogonal(const MMatrix& matrix)
-{
-    const Rows rows = RowsOf(matrix);
-    for (unsigned axis = 0; axis < 3; ++axis)
-    {
-        const MVector& next = rows[(axis + 1) % 3];
-        if (std::abs(rows[axis] * next) > 1e-9 * (1 + rows[axis].length() * next.length()))
-            return false;
-    }
-    return true;
-}
-
-/// Whether the rows are at right angles and of one length: a rotation, a mirror and a uniform scale at most.
-bool IsSimilarity(const MMatrix& matrix)
-{
-    const Rows rows = RowsOf(matrix);
-    const double length = rows[0].length();
-    const auto isOfLength = [&](const MVector& row) { return std::abs(row.length() - length) <= 1e-9 * length; };
-    return length > 1e-6 && IsOrthogonal(matrix) && isOfLength(rows[1]) && isOfLength(rows[2]);
-}
-
-MVector Place(const MVector& point, const Rows& rows)
-{
-    return rows[0] * point.x + rows[1] * point.y + rows[2] * point.z + rows[3];
-}
-
-std::string Shown(const MVector& v)
-{
-    return std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
-}
-
-bool IsPointShape(const ZBase& node)
-{
-    const u32 types[] = {TypeId::kMesh, TypeId::kPolygonMesh, TypeId::kParametricBase, TypeId::kLattice};
-    return std::ranges::any_of(types, [&](u32 type) { return node.GetFn(type) != nullptr; });
-}
-
-bool IsRootOfPlacement(Node& node)
-{
-    return node.Parents().empty() || !node.Parents().front()->Is(MFn::kTransform);
-}
-
-/// A reader of version 3 places every transform within its parent: one that does not inherit then needs, below a
-/// parent whose non-uniform scale it does not follow, a shear that the file cannot hold.
-bool NeedsShearWithinParent(Node& node)
-{
-    return node.Number("inheritsTransform") == 0.0 && !IsRootOfPlacement(node) &&
-           !IsOrthogonal(WorldMatrix(node) * WorldMatrix(*node.Parents().front()).inverse());
-}
-
-/// Below this node, a file without shear cannot give the scene's matrices.
-bool HasShearAbove(Node& node)
-{
-    for (Node* at = &node; at->Is(MFn::kTransform); at = at->Parents().front())
-    {
-        if (at->Vector("shear").length() > 0 || NeedsShearWithinParent(*at))
-            return true;
-        if (IsRootOfPlacement(*at))
-            break;
-    }
-    return false;
-}
-
-/// Whether the world matrix of this transform or of one above it has rows that are not at right angles: a shear, or a
-/// non-uniform scale that a rotation has turned.
-bool IsShearedBelow(Node& node)
-{
-    for (Node* at = &node; at->Is(MFn::kTransform); at = at->Parents().front())
-    {
-        if (!IsOrthogonal(WorldMatrix(*at)))
-            return true;
-        if (IsRootOfPlacement(*at))
-            break;
-    }
-    return false;
+    return HoldsAtOrAbove(node, [](Node& at) { return at.Vector("shear").length() > 0 || NeedsShearWithinParent(at); });
 }
 
 struct Options
@@ -167,7 +63,7 @@ protected:
 
     bool ReaderMatchesWholeMatrix(Node& node) const
     {
-        return !options().removeScale && (options().version > 3 || !HasShearAbove(node));
+        return !options().removeScale && (options().version > 3 || !HasShearAboveInVersion3(node));
     }
 
     /// Where no ancestor has a non-uniform scale, which makes a shear that no transform without scale can hold. One
@@ -221,13 +117,8 @@ protected:
     /// Each point of a shape, placed by its file's transform, against the scene's world point.
     void ExpectPointsPlaced(const ZModel& model) const
     {
-        ZArray<ZInstance*> instances;
-        model.GetInstances(instances);
-        for (const ZInstance* instance : instances)
+        for (const auto& [instance, geometry] : PointShapeInstances(model))
         {
-            const auto* geometry = NodeCast<ZGeometry>(instance->GetGeometry());
-            if (!geometry || !IsPointShape(*geometry))
-                continue;
             Node& transform = GetNode(instance->GetTransform()->GetName());
             const MMatrix world = WorldMatrix(transform);
             const Points scene = PointsOf(GetNode(geometry->GetName()));
@@ -245,24 +136,11 @@ protected:
         }
     }
 
-    /// Where the file holds every frame above the transform as the scene has it, but for the scale that it takes out.
-    /// Elsewhere the points take up what the transforms in the file do not hold, and the bounds do not.
-    bool ReaderHoldsFrames(Node& node) const
-    {
-        return !IsShearedBelow(node) && (options().removeScale || options().version > 3 || !HasShearAbove(node));
-    }
-
     /// A transform's bounds are in the space that the file places it in, and hold its shapes as the file places them.
     void ExpectBoundsHoldPoints(const ZModel& model) const
     {
-        ZArray<ZInstance*> instances;
-        model.GetInstances(instances);
-        for (const ZInstance* instance : instances)
+        for (const auto& [instance, geometry] : PointShapeInstances(model))
         {
-            const auto* geometry = NodeCast<ZGeometry>(instance->GetGeometry());
-            if (!geometry || !IsPointShape(*geometry) ||
-                !ReaderHoldsFrames(GetNode(instance->GetTransform()->GetName())))
-                continue;
             const ZBone& bone = *instance->GetTransform();
             const bool inParent = bone.GetParent() && (options().version <= 3 || bone.GetInheritsTransform());
             const MMatrix space = inParent ? MatrixOf(bone.GetParent()->GetWorld()) : MMatrix();
@@ -286,14 +164,11 @@ protected:
     /// Maya blends in the base's space.
     void ExpectBlendTargetsPlaced(const ZModel& model) const
     {
-        ZArray<ZInstance*> instances;
-        model.GetInstances(instances);
         for (const ZBlendShape* blend : model.ListNodes<ZBlendShape>())
         {
-            const ZGeometry* base = blend->GetBaseShape();
-            for (const ZInstance* instance : instances)
+            for (const auto& [instance, geometry] : PointShapeInstances(model))
             {
-                if (instance->GetGeometry() != base)
+                if (geometry != blend->GetBaseShape())
                     continue;
                 const Rows placedBy = RowsOf(instance->GetTransform()->GetWorld());
                 const Rows world = RowsOf(WorldMatrix(GetNode(instance->GetTransform()->GetName())));
@@ -315,15 +190,6 @@ protected:
         }
     }
 
-    static ZArray<ZBone*> Roots(const ZModel& model)
-    {
-        ZArray<ZBone*> roots;
-        for (ZBone* bone : model.ListNodes<ZBone>())
-            if (!bone->GetParent())
-                roots.Append(bone);
-        return roots;
-    }
-
     /// Each frame that the take says it holds, from the start that it writes, with the bones posed by `pose` and the
     /// scene at that frame.
     template <class Pose>
@@ -334,10 +200,7 @@ protected:
         for (u32 i = 0; i < numFrames; ++i)
         {
             const double frame = start + static_cast<double>(i);
-            for (ZBone* bone : model.ListNodes<ZBone>())
-                bone->ResetToBindPose();
             pose(static_cast<float>(frame));
-            ZBone::UpdateHierarchies(Roots(model));
             SetFrame(frame);
             ExpectBonesPlaced(model, where + " frame " + std::to_string(frame));
         }
@@ -349,27 +212,16 @@ protected:
         const ZAnimationTake& take = *model.ListNodes<ZAnimationTake>()[0];
         const auto numFrames = static_cast<u32>(std::lround(take.GetEndTime() - take.GetStartTime()) + 1);
         ForEachFrame(model, "ANIMATION_TAKE", take.GetStartTime(), numFrames, [&](float frame) {
+            PoseFromTake(model, take, frame);
             for (const auto& animNode : take.GetAnimNodes())
-            {
-                auto* bone = NodeCast<ZBone>(animNode->GetNode());
-                if (!bone)
-                    continue;
-                for (const auto& attribute : animNode->GetAttributes())
-                {
-                    const ZAnimStream& stream = *attribute->GetStreams()[0];
-                    std::vector<float> value(stream.GetNumFloats());
-                    stream.Evaluate(frame, value.data());
-                    if (attribute->GetName() == "translate")
-                        bone->SetTranslate({value[0], value[1], value[2]});
-                    else if (attribute->GetName() == "scale")
-                        bone->SetScale({value[0], value[1], value[2]});
-                    else if (attribute->GetName() == "rotation")
-                        bone->SetRotation({value[0], value[1], value[2], value[3]});
-                    else if (attribute->GetName() == "offset" && NodeCast<ZPointConstraint>(bone))
-                        ExpectOffset({value[0], value[1], value[2]}, GetNode(bone->GetName()),
-                                     "ANIMATION_TAKE frame " + std::to_string(frame));
-                }
-            }
+                if (NodeCast<ZPointConstraint>(animNode->GetNode()))
+                    for (const auto& attribute : animNode->GetAttributes())
+                        if (attribute->GetName() == "offset")
+                        {
+                            const std::vector<float> value = Evaluated(*attribute->GetStreams()[0], frame);
+                            ExpectOffset({value[0], value[1], value[2]}, GetNode(animNode->GetNode()->GetName()),
+                                         "ANIMATION_TAKE frame " + std::to_string(frame));
+                        }
         });
     }
 
@@ -377,14 +229,7 @@ protected:
     {
         const auto& cycle = *NodeCast<ZAnimCycle>(model.GetAnimCycles()[0]);
         ForEachFrame(model, "ANIM_CYCLE", cycle.GetStartFrame(), cycle.GetNumFrames(), [&](float frame) {
-            const auto index = static_cast<u32>(std::lround(frame - cycle.GetStartFrame()));
-            for (const auto& [id, anim] : cycle.GetBoneAnims())
-            {
-                auto* bone = NodeCast<ZBone>(model.FindNode(id));
-                bone->SetTranslate(anim.translations[index]);
-                bone->SetScale(anim.scales[index]);
-                bone->SetRotation(anim.rotations[index]);
-            }
+            PoseFromCycle(model, cycle, static_cast<u32>(std::lround(frame - cycle.GetStartFrame())));
         });
     }
 };
@@ -566,6 +411,23 @@ void BuildJointsBelowMirrors()
     Animate(knuckle["rotateY"], {{1, Degrees(20)}, {3, Degrees(-40)}});
 }
 
+/// Joints below mirrored joints that do not inherit, which version 3 takes from their matrices: Maya undoes their
+/// channels' scale, all of whose signs are negative, where the matrix gives a mirror on one axis alone.
+void BuildJointsBelowUninheritedMirrors()
+{
+    SetTimeRange(1, 3);
+    for (const MVector& scale : {MVector(-1.5, -1.5, -1.5)})
+    {
+        const std::string name = scale.x == scale.y ? "even" : "uneven";
+        Node& mirror = AddJoint(name + "Mirror").Set("scale", scale).Set("inheritsTransform", false);
+        mirror.Set("rotate", Degrees(10, 20, 30)).Set("translate", {1, 2, 3});
+        Node& inside = AddJoint(name + "Inside", &mirror).Set("translate", {1, 0.5, 0});
+        inside.Set("rotate", Degrees(30, -20, 40)).Set("jointOrient", Degrees(10, 0, -30));
+        AddMesh(name + "Pad", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}, {{0, 1, 2, 3}}, &inside);
+        Animate(inside["rotateZ"], {{1, Degrees(40)}, {3, Degrees(-20)}});
+    }
+}
+
 /// Seeded scenes of the two kinds that a reader of version 3 places through a parent that it scales otherwise than
 /// Maya: a transform that does not inherit, below any scale, and a joint below a joint whose scale has one size on
 /// every axis but any signs. Each moves.
@@ -620,6 +482,20 @@ void BuildBlendTargetBelowATurnedScale()
     AddBlendTarget(blend, copy, 0).Set(0.5);
 }
 
+/// Shapes whose points are carried through what their transforms in the file cannot hold: below a turned non-uniform
+/// scale and below a shear, each with a child that holds a shape too.
+void BuildBoundsOfCarriedShapes()
+{
+    SetTimeRange(1, 2);
+    const Points points = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    Node& tall = AddTransform("tall").Set("scale", {1, 3, 0.5}).Set("rotate", {0, 0.4, 0});
+    Node& turned = AddTransform("turned", &tall).Set("rotate", {0.7, 0, 0.3}).Set("translate", {1, 0, 0});
+    AddMesh("leaf", points, {{0, 1, 2, 3}}, &turned);
+    AddMesh("bud", points, {{0, 1, 2, 3}}, &AddTransform("stem", &turned).Set("rotate", {0, 0.5, 0}));
+    Node& leaning = AddTransform("leaning").Set("shear", {0.5, 0, -0.4}).Set("scale", {2, 1, 1});
+    AddMesh("plank", points, {{0, 1, 2, 3}}, &AddTransform("board", &leaning).Set("rotate", {0.3, 0.6, 0}));
+}
+
 /// A mesh, a curve, a surface and a lattice below `first`, each shown under `second` too.
 void InstanceShapes(Node& first, Node& second)
 {
@@ -660,6 +536,14 @@ void BuildInstanceTurnedInANonUniformScale()
     InstanceShapes(AddTransform("upright", &tall), turned);
 }
 
+/// As above, with the turned instance first: the upright one's bounds are those of its own points.
+void BuildInstanceUprightBesideATurnedFirst()
+{
+    Node& tall = AddTransform("tall").Set("scale", {1, 3, 1});
+    Node& turned = AddTransform("turned", &tall).Set("rotate", {0, 0, 0.7}).Set("translate", {1, 0, 0});
+    InstanceShapes(turned, AddTransform("upright", &tall));
+}
+
 /// Both in one scale, turned apart: one placement serves both.
 void BuildInstancesOfOneScale()
 {
@@ -678,6 +562,7 @@ const Scene kScenes[] = {
     {"BeforeFrameZero", BuildBeforeFrameZero},
     {"Uninherited", BuildUninherited},
     {"JointsBelowMirrors", BuildJointsBelowMirrors},
+    {"JointsBelowUninheritedMirrors", BuildJointsBelowUninheritedMirrors},
     {"Seeded1", [] { BuildSeeded(1); }},
     {"Seeded2", [] { BuildSeeded(2); }},
     {"Seeded3", [] { BuildSeeded(3); }},
@@ -686,6 +571,24 @@ const Scene kScenes[] = {
     {"Seeded6", [] { BuildSeeded(6); }},
     {"ShearOverShapes", BuildShearOverShapes},
     {"BlendTargetBelowATurnedScale", BuildBlendTargetBelowATurnedScale},
+    {"BoundsOfCarriedShapes", BuildBoundsOfCarriedShapes},
+};
+
+/// A joint that undoes its parent's stretch after its own turn, and a transform below it. Within its parent as the
+/// file places it without scale it needs no shear; with its scale, its matrix holds one, which no joint holds.
+void BuildJointUndoingAStretchAfterATurn()
+{
+    SetTimeRange(1, 2);
+    Node& wide = AddJoint("wide").Set("scale", {1, 2, 3}).Set("rotate", Degrees(10, 20, 30));
+    Node& toe = AddJoint("toe", &wide).Set("translate", {1, 0, 0}).Set("rotate", Degrees(0, 0, 40));
+    Node& tip = AddTransform("tip", &toe).Set("translate", {0, 1, 0}).Set("rotate", Degrees(0, 30, 0));
+    AddMesh("nail", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}, {{0, 1, 2, 3}}, &tip);
+    Animate(toe["rotateZ"], {{1, Degrees(40)}, {2, Degrees(70)}});
+}
+
+/// Exact only without scale.
+const Scene kScenesWithoutScale[] = {
+    {"JointUndoingAStretchAfterATurn", BuildJointUndoingAStretchAfterATurn},
 };
 
 const Scene kInstanceScenes[] = {
@@ -693,6 +596,7 @@ const Scene kInstanceScenes[] = {
     {"MirroredInstance", BuildMirroredInstance},
     {"ShearedInstance", BuildShearedInstance},
     {"InstanceTurnedInANonUniformScale", BuildInstanceTurnedInANonUniformScale},
+    {"InstanceUprightBesideATurnedFirst", BuildInstanceUprightBesideATurnedFirst},
     {"InstancesOfOneScale", BuildInstancesOfOneScale},
 };
 
@@ -722,6 +626,10 @@ std::vector<std::tuple<Scene, Options>> Cases()
     for (const Scene& scene : kScenes)
         for (const Options& options : kOptions)
             cases.emplace_back(scene, options);
+    for (const Scene& scene : kScenesWithoutScale)
+        for (const Options& options : kOptions)
+            if (options.removeScale)
+                cases.emplace_back(scene, options);
     for (const Scene& scene : kInstanceScenes)
     {
         for (const Options& options : kOptions)

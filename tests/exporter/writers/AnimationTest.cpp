@@ -240,7 +240,10 @@ TEST_F(Animation, BothChunksSampleTheWholeFramesOfTheRangeFromTheStartTheyWrite)
         {1.0005, 3, "", 1, 3, 3, 0},
         {1, 24.0005, "", 1, 24, 24, 0},
         {1, 3, "-timeline=0;-start=1;-end=8.0005", 1, 8, 8, 0},
-        {-6, -2.5, "", -6, -2, 5, 0},
+        {-6, -2.5, "", -6, -2, 5, 1},
+        {-3, -0.9995, "", -3, -1, 3, 0},
+        {-3, -1.0005, "", -3, -1, 3, 1},
+        {1, 3, "-timeline=0;-start=-3;-end=-0.9995", -3, -1, 3, 0},
         {9, 2, "", 9, 2, 0, 0},
     };
     // Its value is the frame.
@@ -426,6 +429,7 @@ TEST_F(Animation, AChangeWithinTheToleranceIsAPose)
         double change;
         const char* name;
         u32 stream;
+        double scale = 1;
     } cases[] = {
         {"still", "translateX", 5e-5, "translate", kStreamPoseKey},
         {"moving", "translateX", 2e-4, "translate", kStreamSampledKeys},
@@ -436,14 +440,18 @@ TEST_F(Animation, AChangeWithinTheToleranceIsAPose)
         {"drifting", "rotateY", Degrees(0.5), "rotation", kStreamSampledKeys},
         {"breathing", "rotateZ", 1.5e-4, "rotation", kStreamSampledKeys},
         {"trembling", "rotateZ", 5e-5, "rotation", kStreamPoseKey},
+        // A scale moves what it multiplies by its own part: by 2.5% for the tiny one, by 0.005% for the other.
+        {"shrinking", "scaleZ", 5e-5, "scale", kStreamSampledKeys, 0.002},
+        {"steady", "scaleZ", 5e-5, "scale", kStreamPoseKey},
     };
     for (const auto& each : cases)
     {
         Node& node = AddTransform(each.node).Set("rotate", Degrees(30, 30, 30));
+        node.Set("scale", MVector(1, 1, 1) * each.scale);
         const double start = node[each.channel].Number();
         Animate(node[each.channel], {{1, start}, {3, start + each.change}});
     }
-    ExportAndLoad(kTake);
+    ExportAndLoad(kTake + "-remove_scale=0");
 
     for (const auto& each : cases)
         EXPECT_EQ(Attr(each.node, each.name)->GetStreams()[0]->GetStreamType(), each.stream) << each.node;
