@@ -414,6 +414,7 @@ const TransformPose* FramePoses::PoseOf(const MObject& transform)
     if (const MTime now = MAnimControl::currentTime(); !(now == m_time))
     {
         m_poses.clear();
+        m_placedBounds.clear();
         m_time = now;
     }
     if (const auto found = m_poses.find(transform); found != m_poses.end())
@@ -484,9 +485,21 @@ const TransformPose* FramePoses::FindChunkPose(const MObject& transform) const
     return found != m_chunks.end() ? &found->second : nullptr;
 }
 
+const std::optional<MBoundingBox>* FramePoses::FindPlacedBounds(const MObject& transform) const
+{
+    const auto found = m_placedBounds.find(transform);
+    return found != m_placedBounds.end() ? &found->second : nullptr;
+}
+
+void FramePoses::NotePlacedBounds(const MObject& transform, const std::optional<MBoundingBox>& bounds)
+{
+    m_placedBounds.insert_or_assign(transform, bounds);
+}
+
 void FramePoses::BeginFrame(bool isSampling)
 {
     m_poses.clear();
+    m_placedBounds.clear();
     m_time = MAnimControl::currentTime();
     m_isSampling = isSampling;
 }

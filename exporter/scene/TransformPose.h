@@ -2,6 +2,7 @@
 
 #include "support/Graph.h"
 
+#include <maya/MBoundingBox.h>
 #include <maya/MDagPath.h>
 #include <maya/MFnTransform.h>
 #include <maya/MMatrix.h>
@@ -98,6 +99,11 @@ public:
     /// Null for a transform without a chunk.
     const TransformPose* FindChunkPose(const MObject& transform) const;
 
+    /// The box of what stands below a transform as the file places it, which its writer works out once a moment and
+    /// its ancestors' writers ask for again; null until noted.
+    const std::optional<MBoundingBox>* FindPlacedBounds(const MObject& transform) const;
+    void NotePlacedBounds(const MObject& transform, const std::optional<MBoundingBox>& bounds);
+
     /// Forgets the poses of the moment before.
     void BeginFrame(bool isSampling);
     void ForgetChunks();
@@ -108,6 +114,7 @@ private:
     const MDagPath* PathOf(const MFnTransform& transform);
 
     std::unordered_map<MObject, std::optional<TransformPose>, NodeHash> m_poses;
+    std::unordered_map<MObject, std::optional<MBoundingBox>, NodeHash> m_placedBounds;
     std::unordered_map<MObject, TransformPose, NodeHash> m_chunks;
     std::unordered_map<MObject, MDagPath, NodeHash> m_paths;
     MTime m_time;

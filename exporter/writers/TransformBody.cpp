@@ -103,6 +103,9 @@ bool PlacesApartFromTheScene(const TransformPose& pose, const TransformPose* par
     return false;
 }
 
+bool KnownPlacedBounds(const MFnTransform& transform, const TransformPose& pose, const TransformPose* parent,
+                       FramePoses& poses, std::optional<MBoundingBox>& placed);
+
 /// Below a transform whose shapes' points are carried, or whose children are, by more than a scale along the axes, the
 /// box of its shapes as the file places them, in the space that it places the transform in: each shape's box carried
 /// as its points are, and each child's box placed by the transform's matrix in the file, as Maya composes the box of
@@ -128,7 +131,7 @@ bool PlacedBounds(const MFnTransform& transform, const TransformPose& pose, cons
         {
             const TransformPose* childPose = poses.PlacedPoseOf(child);
             std::optional<MBoundingBox> childBox;
-            if (!childPose || !PlacedBounds(MFnTransform(child), *childPose, &pose, poses, childBox))
+            if (!childPose || !KnownPlacedBounds(MFnTransform(child), *childPose, &pose, poses, childBox))
                 return false;
             // Maya takes the box of a child that does not inherit as though it stood within its parent, and so does a
             // reader; but the child's box in the file is in the world, where no scale that the parent loses reaches.
@@ -174,6 +177,21 @@ bool PlacedBounds(const MFnTransform& transform, const TransformPose& pose, cons
     return true;
 }
 
+/// `PlacedBounds`, worked out once a moment for each transform: the box of every transform above takes it in.
+bool KnownPlacedBounds(const MFnTransform& transform, const TransformPose& pose, const TransformPose* parent,
+                       FramePoses& poses, std::optional<MBoundingBox>& placed)
+{
+    if (const std::optional<MBoundingBox>* known = poses.FindPlacedBounds(transform.object()))
+    {
+        placed = *known;
+        return true;
+    }
+    if (!PlacedBounds(transform, pose, parent, poses, placed))
+        return false;
+    poses.NotePlacedBounds(transform.object(), placed);
+    return true;
+}
+
 bool WritePose(ExportStream& out, const MFnTransform& transform, const TransformPose& pose, const TransformPose* parent,
                FramePoses& poses)
 {
@@ -183,7 +201,7 @@ bool WritePose(ExportStream& out, const MFnTransform& transform, const Transform
     if (!Check(status) || !ReadPlug(transform, "visibility", visible))
         return false;
     std::optional<MBoundingBox> placed;
-    if (!PlacedBounds(transform, pose, parent, poses, placed))
+    if (!KnownPlacedBounds(transform, pose, parent, poses, placed))
         return false;
 
     WriteIndent(out);
