@@ -126,10 +126,17 @@ Node& Node::Set(std::string_view path, std::initializer_list<double> numbers)
 
 MDagPath Node::Path() const
 {
-    if (!Is(MFn::kDagNode))
-        return {};
-    MDagPath path = m_parents.empty() ? MDagPath() : m_parents.front()->Path();
-    path.Append(*this, true);
+    // Counted up through first parents, then filled in from the end: a deep hierarchy costs its depth.
+    const auto above = [](const Node* node) { return node->m_parents.empty() ? nullptr : node->m_parents.front(); };
+    std::size_t depth = 0;
+    for (const Node* node = this; node && node->Is(MFn::kDagNode); node = above(node))
+        ++depth;
+    MDagPath path;
+    path.m_nodes.resize(depth);
+    path.m_alongFirstParents = depth;
+    const Node* node = this;
+    for (std::size_t place = depth; place > 0; node = above(node))
+        path.m_nodes[--place] = *node;
     return path;
 }
 
