@@ -63,60 +63,83 @@ MQuaternion RotationFromMatrix(const MMatrix& matrix)
     return rotation;
 }
 
-void FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuaternion& rotation)
+namespace
 {
-    // Each row is its scale times the sum of its own axis and the shears along the axes of the rows above it.
+
+/// The rows of a matrix taken apart: each row is its scale times the sum of its own axis and the shears along the axes
+/// of the rows above it.
+struct Rows
+{
     Axes axes;
     MVector factors;
-    double along[3] = {}; // xy, xz, yz before they are divided by their row's scale
+    double along[3] = {}; ///< xy, xz, yz before they are divided by their row's scale
+};
+
+/// False where a row has nothing of its own.
+bool FactorRows(const MMatrix& matrix, Rows& rows)
+{
     for (unsigned axis = 0; axis < 3; ++axis)
     {
         MVector rest = Row(matrix, axis);
         for (unsigned above = 0; above < axis; ++above)
         {
-            double& component = along[axis + above - 1];
-            component = rest * axes[above];
-            rest = rest - axes[above] * component;
+            double& component = rows.along[axis + above - 1];
+            component = rest * rows.axes[above];
+            rest = rest - rows.axes[above] * component;
         }
-        factors[axis] = rest.length();
-        if (factors[axis] == 0)
-        {
-            scale = ScaleFromMatrix(matrix);
-            shear = MVector();
-            rotation = RotationFromMatrix(matrix);
-            return;
-        }
-        axes[axis] = rest / factors[axis];
+        rows.factors[axis] = rest.length();
+        if (rows.factors[axis] == 0)
+            return false;
+        rows.axes[axis] = rest / rows.factors[axis];
     }
-    // A mirror is a negative scale.
-    if ((axes[0] ^ axes[1]) * axes[2] < 0)
-    {
-        axes[2] = -axes[2];
-        factors[2] = -factors[2];
-    }
+    return true;
+}
 
-    MMatrix turn;
-    for (unsigned axis = 0; axis < 3; ++axis)
-        for (unsigned column = 0; column < 3; ++column)
-            turn[axis][column] = axes[axis][column];
-    // Rounding leaves a trace of shear in a matrix that has none, which would show in the file.
+/// Rounding leaves a trace of shear in a matrix that has none, which would show in the file.
+MVector ShearOf(const Rows& rows)
+{
     const auto ratio = [](double part, double whole) {
         constexpr double kNoise = 1e-9;
         const double value = part / whole;
         return std::abs(value) < kNoise ? 0.0 : value;
     };
-    scale = factors;
-    shear = {ratio(along[0], factors[1]), ratio(along[1], factors[2]), ratio(along[2], factors[2])};
+    return {ratio(rows.along[0], rows.factors[1]), ratio(rows.along[1], rows.factors[2]),
+            ratio(rows.along[2], rows.factors[2])};
+}
+
+} // namespace
+
+void FactorMatrix(const MMatrix& matrix, MVector& scale, MVector& shear, MQuaternion& rotation)
+{
+    Rows rows;
+    if (!FactorRows(matrix, rows))
+    {
+        scale = ScaleFromMatrix(matrix);
+        shear = MVector();
+        rotation = RotationFromMatrix(matrix);
+        return;
+    }
+    // A mirror is a negative scale.
+    if ((rows.axes[0] ^ rows.axes[1]) * rows.axes[2] < 0)
+    {
+        rows.axes[2] = -rows.axes[2];
+        rows.factors[2] = -rows.factors[2];
+    }
+
+    MMatrix turn;
+    for (unsigned axis = 0; axis < 3; ++axis)
+        for (unsigned column = 0; column < 3; ++column)
+            turn[axis][column] = rows.axes[axis][column];
+    scale = rows.factors;
+    shear = ShearOf(rows);
     rotation = turn;
 }
 
 MVector ScaleWithoutShear(const MMatrix& matrix)
 {
-    MVector scale;
-    MVector shear;
-    MQuaternion rotation;
-    FactorMatrix(matrix, scale, shear, rotation);
-    return shear == MVector() ? ScaleFromMatrix(matrix) : Absolute(scale);
+    // The factors' signs do not change whether a shear shows, and the lengths have none.
+    Rows rows;
+    return !FactorRows(matrix, rows) || ShearOf(rows) == MVector() ? ScaleFromMatrix(matrix) : Absolute(rows.factors);
 }
 
 MVector TranslationFromMatrix(const MMatrix& matrix)
