@@ -35,7 +35,16 @@ std::optional<MMatrix> GetPointPlacement(const MObject& shape)
     return GetPointPlacement(PathOf(shape));
 }
 
-std::optional<MMatrix> GetPointPlacement(const MDagPath& path)
+namespace
+{
+
+MVector AsVector(const AxisScale& scale)
+{
+    return {scale[0], scale[1], scale[2]};
+}
+
+/// `GetPointPlacement`, leaving in `scale` the path's world scale where it had to ask for it.
+std::optional<MMatrix> PlacementBeyondScale(const MDagPath& path, std::optional<AxisScale>& scale)
 {
     MDagPath parent = path;
     if (!path.isValid() || !parent.pop())
@@ -51,10 +60,28 @@ std::optional<MMatrix> GetPointPlacement(const MDagPath& path)
             wanted[row][column] *= GetExportOptions().scalingFactor;
     const MMatrix placement = wanted * pose->placed->inverse();
     // A scale along the axes is what the factors do already.
-    const AxisScale scale = GetWorldScale(path);
-    if (ScalesAlongAxes(placement, MVector(scale[0], scale[1], scale[2])))
+    scale = GetWorldScale(path);
+    if (ScalesAlongAxes(placement, AsVector(*scale)))
         return std::nullopt;
     return placement;
+}
+
+} // namespace
+
+std::optional<MMatrix> GetPointPlacement(const MDagPath& path)
+{
+    std::optional<AxisScale> scale;
+    return PlacementBeyondScale(path, scale);
+}
+
+PointCarrier GetPointCarrier(const MDagPath& shapePath)
+{
+    std::optional<AxisScale> scale;
+    if (const std::optional<MMatrix> placement = PlacementBeyondScale(shapePath, scale))
+        return {*placement, true};
+    if (!scale)
+        scale = GetWorldScale(shapePath);
+    return {Scaling(AsVector(*scale)), false};
 }
 
 std::vector<MDagPath> PathsPlacedApart(const MObject& shape)
@@ -63,16 +90,7 @@ std::vector<MDagPath> PathsPlacedApart(const MObject& shape)
     if (paths.size() < 2)
         return {};
 
-    // A scale along the axes is a placement too.
-    const auto placementOf = [](const MDagPath& path) {
-        if (const std::optional<MMatrix> placement = GetPointPlacement(path))
-            return *placement;
-        const AxisScale scale = GetWorldScale(path);
-        MMatrix matrix;
-        for (unsigned axis = 0; axis < 3; ++axis)
-            matrix[axis][axis] = scale[axis];
-        return matrix;
-    };
+    const auto placementOf = [](const MDagPath& path) { return GetPointCarrier(path).matrix; };
     const MMatrix first = placementOf(paths.front());
     std::vector<MDagPath> apart;
     for (auto path = paths.begin() + 1; path != paths.end(); ++path)

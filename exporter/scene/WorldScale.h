@@ -26,6 +26,14 @@ std::optional<MMatrix> GetPointPlacement(const MDagPath& shapePath);
 /// Along the shape's path (`PathOf`).
 std::optional<MMatrix> GetPointPlacement(const MObject& shape);
 
+/// What carries a shape's points along the path: its placement where it has one, else its world scale along the axes.
+struct PointCarrier
+{
+    MMatrix matrix;
+    bool isPlacement = false;
+};
+PointCarrier GetPointCarrier(const MDagPath& shapePath);
+
 /// The paths of a shape instanced under several transforms, beyond its first, whose points the first path's placement
 /// does not carry where the scene has them. Each needs a chunk of its own.
 std::vector<MDagPath> PathsPlacedApart(const MObject& shape);

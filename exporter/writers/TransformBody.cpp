@@ -147,17 +147,10 @@ bool PlacedBounds(const MFnTransform& transform, const TransformPose& pose, cons
             MDagPath shapePath = PathOf(transform.object());
             if (!Check(shapePath.push(child)))
                 return false;
+            const PointCarrier carrier = GetPointCarrier(shapePath);
+            isCarried = isCarried || carrier.isPlacement;
             MBoundingBox box = bounds;
-            if (const std::optional<MMatrix> placement = GetPointPlacement(shapePath))
-            {
-                isCarried = true;
-                box.transformUsing(*placement);
-            }
-            else
-            {
-                const AxisScale scale = GetWorldScale(shapePath);
-                box.transformUsing(Scaling({scale[0], scale[1], scale[2]}));
-            }
+            box.transformUsing(carrier.matrix);
             within.expand(box);
         }
     }
