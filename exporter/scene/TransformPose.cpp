@@ -153,15 +153,17 @@ std::optional<MVector> TakeOutHalfTurn(MVector& scale)
 /// takes what the reader undoes in excess into its own scale, which gives Maya's pose where the two commute. Where the
 /// two differ in the signs of two axes, as a mirror taken from a matrix does against its channels, that part of the
 /// excess is a half turn, which goes exactly into the rotation, before the joint orient that the reader keeps.
-bool MatchCompensation(const MFnTransform& joint, const TransformPose* parent, bool fromMatrix,
-                       const MQuaternion& jointOrient, TransformPose& pose)
+bool MatchCompensation(const PoseSources& sources, const TransformPose* parent, bool fromMatrix,
+                       const TransformPose* chunk, TransformPose& pose)
 {
-    bool compensates = true;
-    if (!ReadPlug(joint, "segmentScaleCompensate", compensates))
-        return false;
     const ExportOptions& options = GetExportOptions();
-    const bool undoneByMaya =
-        compensates && !fromMatrix && FirstSourceNode(joint.object(), "inverseScale") == joint.parent(0);
+    // A sample keeps its chunk's word on compensation; only the scale that version 3 gives in its place moves.
+    if (chunk && (options.version > 3 || !parent))
+        return true;
+    bool compensates = true;
+    if (!Check(sources.segmentScaleCompensate.getValue(compensates)))
+        return false;
+    const bool undoneByMaya = compensates && !fromMatrix && sources.inverseScaleFromParent;
     const bool parentScaled = parent && (!options.removeScale || parent->scale != MVector(1, 1, 1));
     pose.compensates = compensates && (undoneByMaya || !parentScaled);
     if (options.version > 3 || !parent)
@@ -186,7 +188,7 @@ bool MatchCompensation(const MFnTransform& joint, const TransformPose* parent, b
     }
     if (const std::optional<MVector> turn = TakeOutHalfTurn(excess))
     {
-        const MMatrix orient = jointOrient.asMatrix();
+        const MMatrix orient = (chunk ? chunk->jointOrient : pose.jointOrient).asMatrix();
         pose.rotation = RotationFromMatrix(pose.rotation.asMatrix() * orient * Scaling(*turn) * orient.inverse());
     }
     pose.scale = MultiplyByAxis(pose.scale, excess);
@@ -277,8 +279,13 @@ std::optional<MMatrix> PlaceBounds(const TransformPose& pose, bool inherits, con
 
 bool InheritsTransform(const MFnTransform& transform)
 {
+    return InheritsTransform(transform.findPlug("inheritsTransform"));
+}
+
+bool InheritsTransform(const MPlug& inheritsTransform)
+{
     bool inherits = true;
-    return !transform.findPlug("inheritsTransform").getValue(inherits) || inherits;
+    return !inheritsTransform.getValue(inherits) || inherits;
 }
 
 bool IsPlacedInParent(bool inheritsTransform)
@@ -305,13 +312,14 @@ bool LandsByItself(const TransformPose& pose, bool isPlacedInWorld)
 /// Both poses at the current time, along the transform's path. A sample reads what moves and keeps the rest of its
 /// chunk. The parent's pose holds its world and placed matrices, so no path above is asked again; where the channels
 /// land by themselves, the transform's own are left to `FramePoses` to complete for those who ask.
-std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagPath& path, const TransformPose* chunk,
-                                      const TransformPose* parent)
+std::optional<TransformPose> ReadPose(const MFnTransform& transform, const PoseSources& sources,
+                                      const TransformPose* chunk, const TransformPose* parent)
 {
     const MMatrix& parentWorld = parent ? *parent->world : MMatrix::identity;
+    const MDagPath& path = sources.path;
 
     const ExportOptions& options = GetExportOptions();
-    const bool inherits = InheritsTransform(transform);
+    const bool inherits = InheritsTransform(sources.inheritsTransform);
     const bool placedInParent = IsPlacedInParent(inherits);
     const bool fromMatrix = IsTakenFromMatrices(inherits);
     const bool isJoint = transform.object().hasFn(MFn::kJoint);
@@ -363,8 +371,7 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
         for (unsigned axis = 0; axis < 3; ++axis)
             pose.bindPose[3][axis] *= options.scalingFactor;
     }
-    if (isJoint &&
-        !MatchCompensation(transform, parent, fromMatrix, chunk ? chunk->jointOrient : pose.jointOrient, pose))
+    if (isJoint && !MatchCompensation(sources, parent, fromMatrix, chunk, pose))
         return std::nullopt;
     if (chunk)
         KeepFixedParts(*chunk, pose);
@@ -384,13 +391,32 @@ std::optional<TransformPose> ReadPose(const MFnTransform& transform, const MDagP
 std::optional<TransformPose> ReadPose(const MFnTransform& transform, const TransformPose* chunk,
                                       const TransformPose* parent)
 {
-    MDagPath path;
-    if (!Check(transform.getPath(path)))
-        return std::nullopt;
-    return ReadPose(transform, path, chunk, parent);
+    const std::optional<PoseSources> sources = FindPoseSources(transform);
+    return sources ? ReadPose(transform, *sources, chunk, parent) : std::nullopt;
 }
 
 } // namespace
+
+std::optional<PoseSources> FindPoseSources(const MFnTransform& transform)
+{
+    PoseSources sources;
+    if (!Check(transform.getPath(sources.path)))
+        return std::nullopt;
+    sources.inheritsTransform = transform.findPlug("inheritsTransform");
+    const std::optional<MPlug> visibility = RequirePlug(transform, "visibility");
+    if (!visibility)
+        return std::nullopt;
+    sources.visibility = *visibility;
+    if (transform.object().hasFn(MFn::kJoint))
+    {
+        const std::optional<MPlug> compensates = RequirePlug(transform, "segmentScaleCompensate");
+        if (!compensates)
+            return std::nullopt;
+        sources.segmentScaleCompensate = *compensates;
+        sources.inverseScaleFromParent = FirstSourceNode(transform.object(), "inverseScale") == transform.parent(0);
+    }
+    return sources;
+}
 
 std::optional<TransformPose> ReadChunkPose(const MFnTransform& transform, const TransformPose* parent)
 {
@@ -426,21 +452,19 @@ const TransformPose* FramePoses::PoseOf(const MObject& transform)
         return Remember(transform, std::nullopt);
     MStatus status;
     const MFnTransform transformFn(transform, &status);
-    const MDagPath* path = Check(status) ? PathOf(transformFn) : nullptr;
-    if (!path)
+    const PoseSources* sources = Check(status) ? SourcesOf(transformFn) : nullptr;
+    if (!sources)
         return Remember(transform, std::nullopt);
     const TransformPose* chunk = m_isSampling ? FindChunkPose(transform) : nullptr;
-    return Remember(transform, ReadPose(transformFn, *path, chunk, parent));
+    return Remember(transform, ReadPose(transformFn, *sources, chunk, parent));
 }
 
-const MDagPath* FramePoses::PathOf(const MFnTransform& transform)
+const PoseSources* FramePoses::SourcesOf(const MFnTransform& transform)
 {
-    if (const auto found = m_paths.find(transform.object()); found != m_paths.end())
+    if (const auto found = m_sources.find(transform.object()); found != m_sources.end())
         return &found->second;
-    MDagPath path;
-    if (!Check(transform.getPath(path)))
-        return nullptr;
-    return &m_paths.emplace(transform.object(), path).first->second;
+    std::optional<PoseSources> sources = FindPoseSources(transform);
+    return sources ? &m_sources.emplace(transform.object(), std::move(*sources)).first->second : nullptr;
 }
 
 bool FramePoses::ParentPoseOf(const MObject& transform, const TransformPose*& parent)
@@ -460,12 +484,12 @@ const TransformPose* FramePoses::PlacedPoseOf(const MObject& transform)
     {
         MStatus status;
         const MFnTransform transformFn(transform, &status);
-        const MDagPath* path = Check(status) ? PathOf(transformFn) : nullptr;
+        const PoseSources* sources = Check(status) ? SourcesOf(transformFn) : nullptr;
         const TransformPose* parent = nullptr;
-        if (!path || !ParentPoseOf(transform, parent))
+        if (!sources || !ParentPoseOf(transform, parent))
             return nullptr;
         if (!pose.world)
-            pose.world = path->inclusiveMatrix();
+            pose.world = sources->path.inclusiveMatrix();
         if (!pose.placed)
             pose.placed = ComposeLocal(pose, transform.hasFn(MFn::kJoint), parent) * MMatrix::identity;
     }
@@ -507,7 +531,7 @@ void FramePoses::BeginFrame(bool isSampling)
 void FramePoses::ForgetChunks()
 {
     m_chunks.clear();
-    m_paths.clear();
+    m_sources.clear();
     BeginFrame(false);
 }
 

@@ -7,6 +7,7 @@
 #include <maya/MFnTransform.h>
 #include <maya/MMatrix.h>
 #include <maya/MObject.h>
+#include <maya/MPlug.h>
 #include <maya/MQuaternion.h>
 #include <maya/MTime.h>
 #include <maya/MVector.h>
@@ -52,6 +53,7 @@ struct TransformPose
 
 /// A transform that cannot say is taken to inherit, as a new one does.
 bool InheritsTransform(const MFnTransform& transform);
+bool InheritsTransform(const MPlug& inheritsTransform);
 
 /// Whether the file places a transform within its parent. One that does not inherit is placed in the world, but a
 /// reader of version 3, which has no word for that, places every transform within its parent.
@@ -60,6 +62,21 @@ bool IsPlacedInParent(bool inheritsTransform);
 /// Whether a transform's pose is taken from world matrices, which hold its pivots and orientations, rather than from
 /// its channels: with "-compact", and where the file must place within its parent one that does not inherit.
 bool IsTakenFromMatrices(bool inheritsTransform);
+
+/// What a transform's pose is read through, found once an export: a name costs a search, and a connection holds while
+/// the export lasts.
+struct PoseSources
+{
+    MDagPath path;
+    MPlug inheritsTransform;
+    MPlug visibility;
+    /// Of a joint; with whether its parent's scale feeds its "inverseScale", which is what Maya undoes.
+    MPlug segmentScaleCompensate;
+    bool inverseScaleFromParent = false;
+};
+
+/// Nothing after a failure, which is shown.
+std::optional<PoseSources> FindPoseSources(const MFnTransform& transform);
 
 /// The pose that a transform's chunk gives it at the current time, placed within its parent's as the file places it;
 /// `parent` is null for a transform whose parent is not one. With "-remove_scale" the scale keeps its sign, so that a
@@ -94,6 +111,9 @@ public:
     /// As `PlacedPoseOf`. Null for a transform whose parent is not one; false after a failure.
     bool ParentPoseOf(const MObject& transform, const TransformPose*& parent);
 
+    /// They stay while the export lasts, and asking Maya for a path walks up to the world. Null after a failure.
+    const PoseSources* SourcesOf(const MFnTransform& transform);
+
     /// What a body wrote. It lasts until `ForgetChunks`, and is the pose of this moment too unless sampling.
     void NoteChunkPose(const MObject& transform, const TransformPose& pose);
     /// Null for a transform without a chunk.
@@ -110,13 +130,11 @@ public:
 
 private:
     const TransformPose* Remember(const MObject& transform, const std::optional<TransformPose>& pose);
-    /// A path stays while the export lasts, and asking Maya for one walks up to the world.
-    const MDagPath* PathOf(const MFnTransform& transform);
 
     std::unordered_map<MObject, std::optional<TransformPose>, NodeHash> m_poses;
     std::unordered_map<MObject, std::optional<MBoundingBox>, NodeHash> m_placedBounds;
     std::unordered_map<MObject, TransformPose, NodeHash> m_chunks;
-    std::unordered_map<MObject, MDagPath, NodeHash> m_paths;
+    std::unordered_map<MObject, PoseSources, NodeHash> m_sources;
     MTime m_time;
     bool m_isSampling = false;
 };

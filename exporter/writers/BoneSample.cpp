@@ -2,7 +2,6 @@
 
 #include "scene/ExportContext.h"
 #include "support/Messages.h"
-#include "support/PlugValues.h"
 
 #include <maya/MFnTransform.h>
 
@@ -16,9 +15,11 @@ bool SampleBoneTransform(const MObject& node, BoneSample* sample)
     if (!Check(status))
         return false;
     FramePoses outside;
-    const TransformPose* pose = CurrentPoses(outside).PoseOf(node);
+    FramePoses& poses = CurrentPoses(outside);
+    const TransformPose* pose = poses.PoseOf(node);
+    const PoseSources* sources = pose ? poses.SourcesOf(transform) : nullptr;
     BoneSample taken;
-    if (!pose || !ReadPlug(transform, "visibility", taken.visible))
+    if (!sources || !Check(sources->visibility.getValue(taken.visible)))
         return false;
     taken.rotation = pose->rotation;
     taken.scale = pose->scale;

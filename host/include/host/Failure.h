@@ -20,6 +20,10 @@ struct FailureScope
 void FailCall(const std::string& call, const FailureScope& scope = {});
 void StopFailing();
 
+/// Counts the calls of one name that `FailCall` would meet, within the scope's node, until another count starts.
+void CountCalls(const std::string& call, const std::string& node = {});
+unsigned CountedCalls();
+
 /// Every API call that has a status asks this first.
 bool Fails(const char* call, const MObject& subject = MObject::kNullObj);
 

@@ -214,6 +214,27 @@ TEST_F(Animation, ATakeReadsATransformsPosesOnlyWhereItWritesItsKeys)
     }
 }
 
+TEST_F(Animation, AFrameAsksATransformForNoPlugByNameNorForItsConnections)
+{
+    Node& elbow = AddJoint("elbow", &AddJoint("shoulder"));
+    Animate(elbow["rotateZ"], {{1, 0}, {12, 1}});
+    for (const std::string& options : {kTake, kCycle, kTake + "-zvk_version=3"})
+    {
+        for (const char* call : {"MFnDependencyNode::findPlug", "MPlug::connectedTo"})
+        {
+            std::vector<unsigned> counts;
+            for (const double last : {2.0, 12.0})
+            {
+                SetTimeRange(1, last);
+                CountCalls(call, "elbow");
+                ExportAndLoad(options);
+                counts.push_back(CountedCalls());
+            }
+            EXPECT_EQ(counts[0], counts[1]) << options << ' ' << call;
+        }
+    }
+}
+
 TEST_F(Animation, ThereIsNoChunkWithoutTransformsOrAnimationNorATakeInVersion3)
 {
     for (const std::string& options : {kTake, kCycle})
