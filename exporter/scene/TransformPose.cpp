@@ -235,15 +235,16 @@ void PlaceOrigin(TransformPose& pose, const MMatrix& world, bool isJoint, const 
 {
     const MVector wanted = TranslationFromMatrix(world) * GetExportOptions().scalingFactor;
     MMatrix local = ComposeLocal(pose, isJoint, parent);
-    if (!Lands(TranslationFromMatrix(local * placedWithin), wanted))
+    pose.placed = local * placedWithin;
+    if (!Lands(TranslationFromMatrix(*pose.placed), wanted))
     {
         const MVector offset = TranslationFromMatrix(local) - pose.translate;
         const MPoint origin = MPoint(wanted) * placedWithin.inverse();
         pose.translate = MVector(origin.x, origin.y, origin.z) - offset;
         local = ComposeLocal(pose, isJoint, parent);
         pose.bindPose = local;
+        pose.placed = local * placedWithin;
     }
-    pose.placed = local * placedWithin;
 }
 
 /// A sample changes the translation, rotation and scale alone: the reader keeps the rest of the chunk.
@@ -437,6 +438,11 @@ MObject ParentTransform(const MObject& node)
 
 const TransformPose* FramePoses::PoseOf(const MObject& transform)
 {
+    return Composed(transform);
+}
+
+TransformPose* FramePoses::Composed(const MObject& transform)
+{
     if (const MTime now = MAnimControl::currentTime(); !(now == m_time))
     {
         m_poses.clear();
@@ -476,10 +482,11 @@ bool FramePoses::ParentPoseOf(const MObject& transform, const TransformPose*& pa
 
 const TransformPose* FramePoses::PlacedPoseOf(const MObject& transform)
 {
-    if (!PoseOf(transform))
+    TransformPose* const composed = Composed(transform);
+    if (!composed)
         return nullptr;
     // The matrices that a pose whose channels land by themselves did without. Such a pose is placed in the world.
-    TransformPose& pose = *m_poses.find(transform)->second;
+    TransformPose& pose = *composed;
     if (!pose.world || !pose.placed)
     {
         MStatus status;
@@ -535,7 +542,7 @@ void FramePoses::ForgetChunks()
     BeginFrame(false);
 }
 
-const TransformPose* FramePoses::Remember(const MObject& transform, const std::optional<TransformPose>& pose)
+TransformPose* FramePoses::Remember(const MObject& transform, const std::optional<TransformPose>& pose)
 {
     std::optional<TransformPose>& kept = m_poses.insert_or_assign(transform, pose).first->second;
     return kept ? &*kept : nullptr;

@@ -129,7 +129,9 @@ public:
     void ForgetChunks();
 
 private:
-    const TransformPose* Remember(const MObject& transform, const std::optional<TransformPose>& pose);
+    /// What `PoseOf` gives, which the matrices of `PlacedPoseOf` complete.
+    TransformPose* Composed(const MObject& transform);
+    TransformPose* Remember(const MObject& transform, const std::optional<TransformPose>& pose);
 
     std::unordered_map<MObject, std::optional<TransformPose>, NodeHash> m_poses;
     std::unordered_map<MObject, std::optional<MBoundingBox>, NodeHash> m_placedBounds;
