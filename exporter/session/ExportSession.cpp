@@ -33,6 +33,7 @@ ExportSession::ExportSession(ExportOptions options) : m_options(std::move(option
 
 bool ExportSession::AddNode(const MObject& node)
 {
+    const ScopedPathNames names;
     m_context.AddNodeToContext(node);
     return true;
 }
@@ -45,6 +46,9 @@ bool ExportSession::ExportSelection(const std::string& path)
 
 bool ExportSession::ExportAll(const std::string& path)
 {
+    // Nothing of the export renames or moves a node, but for a data procedure of the user's, after which the names are
+    // worked out again.
+    const ScopedPathNames names;
     GoToSkinFixTime();
     m_context.CollectScene();
     GetTakeList().clear();
@@ -54,6 +58,7 @@ bool ExportSession::ExportAll(const std::string& path)
 
 bool ExportSession::ExportAdded(const std::string& path)
 {
+    const ScopedPathNames names;
     AddDefaultTake();
     GoToSkinFixTime();
     return ExportToFile(path);

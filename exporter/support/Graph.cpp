@@ -61,21 +61,50 @@ std::string NodeName(const MObject& node)
 
 std::string FullPathName(const MObject& node)
 {
-    const MDagPath path = PathOf(node);
-    return path.isValid() ? ToString(path.fullPathName()) : std::string();
+    return ScopedPathNames::Find(node, &ScopedPathNames::Names::full, &MDagPath::fullPathName);
 }
 
 std::string PartialPathName(const MObject& node)
 {
-    const MDagPath path = PathOf(node);
-    return path.isValid() ? ToString(path.partialPathName()) : std::string();
+    return ScopedPathNames::Find(node, &ScopedPathNames::Names::partial, &MDagPath::partialPathName);
+}
+
+void ScopedPathNames::ForgetCurrent()
+{
+    if (ScopedPathNames* names = Current<ScopedPathNames>::Get())
+        names->m_names.clear();
+}
+
+std::string ScopedPathNames::Find(const MObject& node, std::optional<std::string> Names::*kept, PathName name)
+{
+    const auto nameOfPath = [&] {
+        const MDagPath path = PathOf(node);
+        return path.isValid() ? ToString((path.*name)(nullptr)) : std::string();
+    };
+    ScopedPathNames* names = Current<ScopedPathNames>::Get();
+    if (!names || !node.hasFn(MFn::kDagNode) || InstancePathOf(node))
+        return nameOfPath();
+    std::optional<std::string>& known = names->m_names[node].*kept;
+    if (!known)
+    {
+        std::string found = nameOfPath();
+        if (found.empty())
+            return found;
+        known = std::move(found);
+    }
+    return *known;
+}
+
+const MDagPath* InstancePathOf(const MObject& node)
+{
+    const ScopedInstancePath* instance = Current<ScopedInstancePath>::Get();
+    return instance && instance->GetPath().node() == node ? &instance->GetPath() : nullptr;
 }
 
 MDagPath PathOf(const MObject& node)
 {
-    if (const ScopedInstancePath* instance = Current<ScopedInstancePath>::Get();
-        instance && instance->GetPath().node() == node)
-        return instance->GetPath();
+    if (const MDagPath* instance = InstancePathOf(node))
+        return *instance;
     MDagPath path;
     if (node.hasFn(MFn::kDagNode))
         MFnDagNode(node).getPath(path);

@@ -10,7 +10,9 @@
 #include "support/Current.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -58,6 +60,36 @@ private:
 
 /// That of the live `ScopedInstancePath` of the node, else the node's first path; invalid outside the DAG.
 MDagPath PathOf(const MObject& node);
+/// Null unless a live `ScopedInstancePath` is one of the node's.
+const MDagPath* InstancePathOf(const MObject& node);
+
+/// While it lives, a DAG node's full and partial path names are worked out once, for its first path, as a deep node's
+/// names cost its depth. It serves a stretch of work in which nothing renames, reparents, adds or removes a node.
+class ScopedPathNames
+{
+public:
+    ScopedPathNames() = default;
+
+    /// After a script that may have renamed or moved nodes: the live scope, if any, works the names out again.
+    static void ForgetCurrent();
+
+private:
+    friend std::string FullPathName(const MObject& node);
+    friend std::string PartialPathName(const MObject& node);
+
+    struct Names
+    {
+        std::optional<std::string> full;
+        std::optional<std::string> partial;
+    };
+    using PathName = MString (MDagPath::*)(MStatus*) const;
+
+    /// A name that cannot be had now is asked again next time.
+    static std::string Find(const MObject& node, std::optional<std::string> Names::*kept, PathName name);
+
+    std::unordered_map<MObject, Names, NodeHash> m_names;
+    Current<ScopedPathNames> m_current{*this};
+};
 /// One for each parent, in their order: the node below the parent's own path.
 std::vector<MDagPath> InstancePaths(const MObject& node);
 

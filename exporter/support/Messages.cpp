@@ -29,17 +29,21 @@ MStatus RunMel(const std::string& command)
 
 std::string QuoteForMel(std::string_view text)
 {
+    const auto isPlain = [](char c) { return c != '\n' && c != '\r' && c != '"' && c != '\\'; };
     std::string quoted = "\"";
-    for (const char c : text)
+    quoted.reserve(text.size() + 2);
+    for (std::size_t at = 0; at < text.size(); ++at)
     {
-        if (c == '\n')
-            quoted += "\\n";
-        else if (c == '\r')
-            quoted += "\\r";
-        else if (c == '"' || c == '\\')
-            quoted += {'\\', c};
-        else
-            quoted += c;
+        // A deep node's path is long: its plain stretches go in whole.
+        const std::size_t plain = at;
+        while (at < text.size() && isPlain(text[at]))
+            ++at;
+        quoted.append(text.substr(plain, at - plain));
+        if (at == text.size())
+            break;
+        const char c = text[at];
+        quoted += '\\';
+        quoted += c == '\n' ? 'n' : c == '\r' ? 'r' : c;
     }
     return quoted + '"';
 }

@@ -94,8 +94,8 @@ bool WriteNodeHeader(ExportStream& out, const MObject& node, std::string_view ke
     if (isDagNode && !Check(MFnDagNode(node).getPath(path)))
         return false;
     // An instance that has a chunk of its own is named as its path.
-    if (isDagNode)
-        path = PathOf(node);
+    if (const MDagPath* instance = InstancePathOf(node))
+        path = *instance;
     std::string name = ToString(isDagNode ? path.partialPathName(&status) : nodeFn.name(&status));
     if (GetExportOptions().stripNamespaces)
         EraseAll(name, ToString(nodeFn.parentNamespace()) + ':');
@@ -130,7 +130,10 @@ bool WriteNewNodeData(ExportStream& out, const MObject& node)
     const std::string command =
         def->dataFunc + ' ' + QuoteForMel(def->header) + ' ' + QuoteForMel(NodeName(node)) + ';';
     MString lines;
-    if (!MGlobal::executeCommand(command.c_str(), lines, false, false) || lines.length() == 0)
+    const MStatus status = MGlobal::executeCommand(command.c_str(), lines, false, false);
+    // The procedure may have renamed or moved nodes.
+    ScopedPathNames::ForgetCurrent();
+    if (!status || lines.length() == 0)
         return true;
     out << lines;
     // What follows begins a line of its own, even after a procedure that forgot the last line end.

@@ -74,7 +74,9 @@ MString MDagPath::partialPathName(MStatus* status) const
 {
     if (!Begin("MDagPath::partialPathName", End(), status, isValid()))
         return {};
-    return ToMString(CurrentScene().ShortestName(FullName()));
+    // A name of its own needs no full path, which costs the depth.
+    const Node& end = *NodeOf(End());
+    return ToMString(CurrentScene().IsNamedAlone(end) ? end.Name() : CurrentScene().ShortestName(FullName()));
 }
 
 MMatrix MDagPath::Matrix() const

@@ -142,13 +142,23 @@ MDagPath Node::Path() const
 
 std::vector<MDagPath> Node::Paths() const
 {
-    if (m_parents.empty())
+    // Below the lowest node with several parents the paths go on alike, so only that node's parents branch them.
+    std::vector<const Node*> below;
+    const Node* node = this;
+    for (; node->m_parents.size() == 1; node = node->m_parents.front())
+        below.push_back(node);
+    if (node->m_parents.empty())
         return Is(MFn::kDagNode) ? std::vector{Path()} : std::vector<MDagPath>();
 
     std::vector<MDagPath> paths;
-    for (const Node* parent : m_parents)
+    for (const Node* parent : node->m_parents)
         for (MDagPath& path : parent->Paths())
-            paths.emplace_back(std::move(path)).Append(*this, parent == m_parents.front());
+        {
+            MDagPath& extended = paths.emplace_back(std::move(path));
+            extended.Append(*node, parent == node->m_parents.front());
+            for (auto step = below.rbegin(); step != below.rend(); ++step)
+                extended.Append(**step, true);
+        }
     return paths;
 }
 

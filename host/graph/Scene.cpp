@@ -155,6 +155,11 @@ const Scene::EndCounts& Scene::PathEnds(const std::string& name)
     return counts;
 }
 
+bool Scene::IsNamedAlone(const Node& node) const
+{
+    return Named(node.Name()).size() == 1 && !IsInstanced(node);
+}
+
 std::string Scene::ShortestName(const std::string& fullPathName)
 {
     std::string name = LastName(fullPathName);

@@ -153,7 +153,8 @@ Value List(const Arguments& arguments)
     {
         if (node->Is(MFn::kWorld) || (!type.empty() && !node->Type().DerivesFrom(type)))
             continue;
-        names.emplace_back(node->Is(MFn::kDagNode) ? node->Path().partialPathName().asChar() : node->Name());
+        const bool isNamedAlone = !node->Is(MFn::kDagNode) || CurrentScene().IsNamedAlone(*node);
+        names.emplace_back(isNamedAlone ? node->Name() : node->Path().partialPathName().asChar());
     }
     return Value::Array(Scalar::kString, std::move(names));
 }

@@ -88,14 +88,25 @@ std::string Scanner::ReadVariable()
 std::string Scanner::ReadString()
 {
     std::string text;
-    for (std::size_t at = m_position + 1; at < m_text.size() && m_text[at] != '\n'; ++at)
+    for (std::size_t at = m_position + 1; at < m_text.size();)
     {
-        if (m_text[at] == '"')
+        // A long string's plain stretches are taken whole.
+        std::size_t end = at;
+        while (end < m_text.size() && m_text[end] != '"' && m_text[end] != '\\' && m_text[end] != '\n')
+            ++end;
+        text.append(m_text.substr(at, end - at));
+        if (end == m_text.size() || m_text[end] == '\n')
+            break;
+        if (m_text[end] == '"')
         {
-            TakeUpTo(at + 1);
+            TakeUpTo(end + 1);
             return text;
         }
-        text += m_text[at] == '\\' && at + 1 < m_text.size() ? Unescape(m_text[++at]) : m_text[at];
+        at = end + 1;
+        if (at < m_text.size())
+            text += Unescape(m_text[at++]);
+        else
+            text += '\\';
     }
     Fail("unterminated string");
 }

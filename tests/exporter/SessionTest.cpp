@@ -300,6 +300,39 @@ TEST_F(Studio, ScriptsThatRunDuringAnExportCannotPullTheSessionFromUnderIt)
     EXPECT_FALSE(TryMel("zvkTerminate")) << "the translator's scripts opened no session";
 }
 
+/// The file without its clock.
+std::string Timeless(const std::string& text)
+{
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+        const std::string_view line(text.data() + at, end - at);
+        if (!line.starts_with("\tdate ") && !line.starts_with("\ttime "))
+            kept += line;
+        at = end;
+    }
+    return kept;
+}
+
+TEST_F(Driver, AnExportAsksForEachPathNameOnce)
+{
+    Node& knee = AddJoint("knee", &AddJoint("hip").Set("translate", {0, 9, 0}));
+    AddShape("locator", "kneePad", &AddJoint("ankle", &knee));
+    AddInstance(ParentOf(GetNode("kneePadShape")), knee);
+    Animate(knee["rotateZ"], {{1, 0}, {4, 1}});
+    const std::string whole = Timeless(Export());
+
+    for (const char* call : {"MDagPath::fullPathName", "MDagPath::partialPathName"})
+    {
+        // The first asks for the knee's names and its instance's succeed, any later fails.
+        FailCall(call, {.node = "knee", .after = 1});
+        EXPECT_EQ(Timeless(Export()), whole) << call;
+        FailCall(call, {.node = "kneePad", .after = 2});
+        EXPECT_EQ(Timeless(Export()), whole) << call;
+    }
+}
+
 /// What a session changes, on a scene in which all of it differs from the state during an export.
 class HostState : public Studio
 {

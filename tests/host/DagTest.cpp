@@ -53,6 +53,22 @@ TEST_F(Dag, APartialPathIsTheShortestThatNamesOnePath)
     EXPECT_THROW(AddInstance(left, hand), std::invalid_argument);
 }
 
+TEST_F(Dag, ANodeBelowAnInstanceHasAPathThroughEachParentOfIt)
+{
+    Node& below = AddTransform("mid", &AddTransform("a").Set("translate", {1, 0, 0}));
+    AddInstance(below, AddTransform("b").Set("translate", {5, 0, 0}));
+    Node& tip = AddTransform("tip", &AddTransform("low", &below));
+
+    const std::vector<MDagPath> paths = tip.Paths();
+    ASSERT_EQ(paths.size(), 2U);
+    EXPECT_EQ(paths[0], tip.Path());
+    EXPECT_EQ(paths[0].fullPathName(), "|a|mid|low|tip");
+    EXPECT_EQ(paths[1].fullPathName(), "|b|mid|low|tip");
+    EXPECT_EQ(paths[1].partialPathName(), "b|mid|low|tip");
+    EXPECT_EQ(paths[1].inclusiveMatrix()(3, 0), 5);
+    EXPECT_EQ(CurrentScene().FindPaths("tip"), paths);
+}
+
 TEST_F(Dag, ASelectedTransformExtendsToItsOneVisibleShape)
 {
     Node& shape = AddShape("mesh", "box");

@@ -51,6 +51,8 @@ public:
     std::vector<MDagPath> FindPaths(const std::string& name) const;
     /// The shortest end of a full path name that no other path has.
     std::string ShortestName(const std::string& fullPathName);
+    /// Whether the node's own name is its one path's shortest name, as no other node has it.
+    bool IsNamedAlone(const Node& node) const;
 
     const MTime& CurrentTime() const { return m_time; }
     void SetCurrentTime(const MTime& time);

@@ -121,6 +121,22 @@ TEST_F(NodeChunks, ADataProcedureReceivesTheHeaderAndTheNameAsPlainText)
               "\n");
 }
 
+TEST_F(NodeChunks, PathNamesAreWorkedOutAgainAfterADataProcedure)
+{
+    ASSERT_TRUE(RunMel(R"(global proc string nothing(string $header, string $node) { return ""; })"));
+    Lua(R"(NewNode{_type="locator", _data_func="nothing"})");
+    Node& knee = AddTransform("knee", &AddTransform("hip"));
+    const ScopedPathNames names;
+    EXPECT_EQ(PartialPathName(knee), "knee");
+
+    // What a script of the user's could do: the knee's one path becomes two.
+    AddInstance(knee, AddTransform("spare"));
+    EXPECT_EQ(PartialPathName(knee), "knee") << "the names are kept";
+    Written([](ExportStream& out) { EXPECT_TRUE(WriteNewNodeData(out, AddShape("locator", "mark"))); });
+    EXPECT_EQ(PartialPathName(knee), "hip|knee");
+    EXPECT_EQ(FullPathName(knee), "|hip|knee");
+}
+
 TEST_F(NodeChunks, DynamicAttributesAreWrittenByTheirKind)
 {
     MStringArray words;
