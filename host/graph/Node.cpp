@@ -167,7 +167,8 @@ void Node::NoteChange()
     CurrentScene().NoteChange();
 }
 
-/// Drops every pointer to another node, since a handle may keep this one alive beyond its scene.
+/// Drops every pointer to another node, and what was evaluated within the scene, since a handle may keep this one
+/// alive beyond its scene.
 void Node::Isolate()
 {
     for (Plug* plug : m_connectedPlugs)
@@ -176,6 +177,9 @@ void Node::Isolate()
         plug->m_destinations.clear();
     }
     m_connectedPlugs.clear();
+    for (const std::unique_ptr<Plug>& plug : m_plugs)
+        if (plug)
+            plug->Forget();
     m_parents.clear();
     m_children.clear();
     m_store = {};

@@ -8,6 +8,10 @@ namespace host
 namespace
 {
 
+/// How often an evaluation met a plug that was being evaluated already, and how many values were computed.
+unsigned long long g_cutCycles = 0;
+unsigned long long g_computations = 0;
+
 void Expect(bool condition, const Plug& plug, const char* complaint)
 {
     if (!condition)
@@ -17,8 +21,8 @@ void Expect(bool condition, const Plug& plug, const char* complaint)
 } // namespace
 
 Plug::Plug(Node& node, const Attribute& attribute, Plug* parent, bool isArray, int index)
-    : m_node(node), m_attribute(attribute), m_parent(parent), m_index(index),
-      m_isArray(isArray), m_value{attribute.def.start}
+    : m_node(node), m_attribute(attribute), m_parent(parent), m_index(index), m_isArray(isArray),
+      m_isDriven(parent && parent->m_isDriven), m_value{attribute.def.start}
 {
 }
 
@@ -78,18 +82,51 @@ Plug* Plug::Driver()
     return m_attribute.position < whole->ChildCount() ? &whole->Child(m_attribute.position) : nullptr;
 }
 
-Value Plug::Get()
+const Value& Plug::Evaluate()
 {
+    const Scene& scene = CurrentScene();
+    if (m_evaluatedAt == scene.Revision())
+        return m_evaluated;
     Plug* driver = Driver();
-    const bool isStored = driver ? m_heldAt == CurrentScene().TimeRevision() : !m_attribute.def.compute;
-    if (isStored || m_isEvaluating)
+    const bool isStored = driver ? m_heldAt == scene.TimeRevision() : !m_attribute.def.compute;
+    if (isStored)
         return m_value;
+    if (m_isEvaluating)
+    {
+        ++g_cutCycles;
+        return m_value;
+    }
 
+    const unsigned long long cutsBefore = g_cutCycles;
     m_isEvaluating = true;
-    Value value = driver ? driver->Get() : m_attribute.def.compute(*this);
+    if (!driver)
+        ++g_computations;
+    m_evaluated = driver ? driver->Evaluated() : m_attribute.def.compute(*this);
     m_isEvaluating = false;
-    value.number = m_attribute.Fit(value.number);
-    return value;
+    m_evaluated.number = m_attribute.Fit(m_evaluated.number);
+    // Within a cycle the value depends on where the evaluation began, so it is not kept.
+    m_evaluatedAt = cutsBefore == g_cutCycles ? scene.Revision() : 0;
+    return m_evaluated;
+}
+
+void Plug::Forget()
+{
+    m_evaluated = {};
+    m_evaluatedAt = 0;
+    for (const Entry& entry : m_below)
+        entry.second->Forget();
+}
+
+void Plug::NoteDriven(bool isDrivenAbove)
+{
+    m_isDriven = isDrivenAbove || m_source;
+    for (const Entry& entry : m_below)
+        entry.second->NoteDriven(m_isDriven);
+}
+
+unsigned long long Plug::Computations()
+{
+    return g_computations;
 }
 
 MVector Plug::Vector()
@@ -201,6 +238,7 @@ void Connect(Plug& source, Plug& destination)
     source.m_destinations.push_back(&destination);
     destination.m_source = &source;
     destination.m_heldAt = 0;
+    destination.NoteDriven(true);
     CurrentScene().NoteChange();
 }
 
@@ -210,6 +248,7 @@ void Disconnect(Plug& destination)
     if (!source)
         return;
     std::erase(source->m_destinations, &destination);
+    destination.NoteDriven(destination.m_parent && destination.m_parent->m_isDriven);
     source->MarkDisconnected();
     destination.MarkDisconnected();
     CurrentScene().NoteChange();

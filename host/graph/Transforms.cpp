@@ -4,6 +4,8 @@
 #include <maya/MEulerRotation.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 namespace host
@@ -30,6 +32,37 @@ struct Cached
     unsigned long long revision = 0;
 };
 
+/// The bits of a vector and of a number beside it. Equal bits give equal results, which equal values do not: 0 and -0
+/// are equal, and a NaN is equal to nothing.
+using Bits = std::array<std::uint64_t, 4>;
+
+Bits BitsOf(const MVector& vector, double beside = 0.0)
+{
+    return {std::bit_cast<std::uint64_t>(vector.x), std::bit_cast<std::uint64_t>(vector.y),
+            std::bit_cast<std::uint64_t>(vector.z), std::bit_cast<std::uint64_t>(beside)};
+}
+
+/// A result, and the bits of what it was computed from: what stays as it was costs nothing the next time.
+template <class T>
+struct Remembered
+{
+    template <class Compute>
+    const T& Get(const Bits& from, Compute compute)
+    {
+        if (!isKept || from != source)
+        {
+            value = compute();
+            source = from;
+            isKept = true;
+        }
+        return value;
+    }
+
+    T value = {};
+    Bits source = {};
+    bool isKept = false;
+};
+
 /// The plugs of a vector's three numbers.
 class VectorPlugs
 {
@@ -50,7 +83,7 @@ struct MatrixPlugs
 {
     explicit MatrixPlugs(Node& node)
         : scale(node, "scale"), rotate(node, "rotate"), rotateAxis(node, "rotateAxis"), translate(node, "translate"),
-          rotateOrder(&node["rotateOrder"])
+          rotateOrder(&node["rotateOrder"]), inheritsTransform(&node["inheritsTransform"])
     {
     }
 
@@ -59,6 +92,7 @@ struct MatrixPlugs
     VectorPlugs rotateAxis;
     VectorPlugs translate;
     Plug* rotateOrder;
+    Plug* inheritsTransform;
 };
 
 struct JointPlugs
@@ -94,6 +128,10 @@ struct Results
     Cached<MMatrix> local;
     Cached<MMatrix> world;
     Cached<MBoundingBox> bounds;
+    Remembered<MQuaternion> rotation;
+    Remembered<MQuaternion> rotateAxis;
+    Remembered<MQuaternion> jointOrient;
+    Remembered<MMatrix> inverseScaling;
     std::optional<MatrixPlugs> plugs;
     std::optional<JointPlugs> jointPlugs;
     std::optional<PivotPlugs> pivotPlugs;
@@ -138,29 +176,40 @@ MEulerRotation::RotationOrder RotateOrderOf(double order)
     return isKnown ? static_cast<MEulerRotation::RotationOrder>(static_cast<int>(order)) : MEulerRotation::kXYZ;
 }
 
-/// The rotate axis, then the rotation.
-MQuaternion Turn(const MatrixPlugs& plugs)
+const MQuaternion& QuaternionOf(Remembered<MQuaternion>& kept, const MVector& angles,
+                                MEulerRotation::RotationOrder order = MEulerRotation::kXYZ)
 {
-    return MEulerRotation(plugs.rotateAxis.Get()).asQuaternion() *
-           MEulerRotation(plugs.rotate.Get(), RotateOrderOf(plugs.rotateOrder->Number())).asQuaternion();
+    return kept.Get(BitsOf(angles, static_cast<double>(order)),
+                    [&] { return MEulerRotation(angles, order).asQuaternion(); });
 }
 
-MMatrix JointMatrix(const MatrixPlugs& plugs, const JointPlugs& joint)
+/// The rotate axis, then the rotation.
+MQuaternion Turn(Results& results, const MatrixPlugs& plugs)
 {
-    MMatrix matrix =
-        Scaling(plugs.scale.Get()) * (Turn(plugs) * MEulerRotation(joint.jointOrient.Get()).asQuaternion()).asMatrix();
+    return QuaternionOf(results.rotateAxis, plugs.rotateAxis.Get()) *
+           QuaternionOf(results.rotation, plugs.rotate.Get(), RotateOrderOf(plugs.rotateOrder->Number()));
+}
+
+MMatrix JointMatrix(Results& results, const MatrixPlugs& plugs, const JointPlugs& joint)
+{
+    MMatrix matrix = Scaling(plugs.scale.Get()) *
+                     (Turn(results, plugs) * QuaternionOf(results.jointOrient, joint.jointOrient.Get())).asMatrix();
     if (joint.segmentScaleCompensate->Number() != 0.0)
-        matrix *= Scaling(joint.inverseScale.Get()).inverse();
+    {
+        const MVector inverseScale = joint.inverseScale.Get();
+        matrix *= results.inverseScaling.Get(BitsOf(inverseScale), [&] { return Scaling(inverseScale).inverse(); });
+    }
     return Moved(matrix, plugs.translate.Get());
 }
 
-MMatrix TransformMatrix(const MatrixPlugs& plugs, const PivotPlugs& pivots)
+MMatrix TransformMatrix(Results& results, const MatrixPlugs& plugs, const PivotPlugs& pivots)
 {
     const MVector scalePivot = pivots.scalePivot.Get();
     const MVector rotatePivot = pivots.rotatePivot.Get();
 
     MMatrix matrix = Moved({}, -scalePivot) * Scaling(plugs.scale.Get()) * Shearing(pivots.shear.Get());
-    matrix = Moved(matrix, scalePivot + pivots.scalePivotTranslate.Get() - rotatePivot) * Turn(plugs).asMatrix();
+    matrix =
+        Moved(matrix, scalePivot + pivots.scalePivotTranslate.Get() - rotatePivot) * Turn(results, plugs).asMatrix();
     return Moved(matrix, rotatePivot + pivots.rotatePivotTranslate.Get() + plugs.translate.Get());
 }
 
@@ -194,7 +243,7 @@ MEulerRotation::RotationOrder RotateOrder(Node& transform)
 
 MQuaternion Rotation(Node& transform)
 {
-    return MEulerRotation(transform.Vector("rotate"), RotateOrder(transform)).asQuaternion();
+    return QuaternionOf(transform.Cache<Results>().rotation, transform.Vector("rotate"), RotateOrder(transform));
 }
 
 MQuaternion Orientation(Node& transform, std::string_view attribute)
@@ -209,8 +258,8 @@ const MMatrix& LocalMatrix(Node& node)
     Results& results = node.Cache<Results>();
     return results.local.Get([&] {
         const MatrixPlugs& plugs = Found(results.plugs, node);
-        return node.Is(MFn::kJoint) ? JointMatrix(plugs, Found(results.jointPlugs, node))
-                                    : TransformMatrix(plugs, Found(results.pivotPlugs, node));
+        return node.Is(MFn::kJoint) ? JointMatrix(results, plugs, Found(results.jointPlugs, node))
+                                    : TransformMatrix(results, plugs, Found(results.pivotPlugs, node));
     });
 }
 
@@ -218,7 +267,8 @@ MMatrix WorldMatrixBelow(const MMatrix& parentMatrix, Node& node)
 {
     if (!node.Is(MFn::kTransform))
         return parentMatrix;
-    return node.Number("inheritsTransform") != 0.0 ? LocalMatrix(node) * parentMatrix : LocalMatrix(node);
+    const bool inherits = Found(node.Cache<Results>().plugs, node).inheritsTransform->Number() != 0.0;
+    return inherits ? LocalMatrix(node) * parentMatrix : LocalMatrix(node);
 }
 
 const MMatrix& WorldMatrix(Node& node)

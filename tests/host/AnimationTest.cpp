@@ -1,5 +1,6 @@
 #include <host/Builder.h>
 #include <maya/MAnimControl.h>
+#include <maya/MFnTransform.h>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,113 @@ TEST_F(Animation, TheBindPoseOfSelectedJointsHoldsUntilTheTimeIsSet)
 
     MAnimControl::setCurrentTime(MAnimControl::currentTime());
     EXPECT_EQ(WorldMatrix(keyed)(3, 0), 5.0);
+}
+
+TEST_F(Animation, AChainsChannelsAndWorldMatricesAtOneTimeEvaluateEachCurveOnce)
+{
+    constexpr int kJoints = 4;
+    std::vector<MDagPath> paths;
+    Node* parent = nullptr;
+    for (int i = 0; i < kJoints; ++i)
+    {
+        Node& joint = AddJoint("j" + std::to_string(i), parent).Set("translate", {1, 0, 0});
+        Animate(joint["rotateZ"], {{1, 0}, {11, Degrees(90)}});
+        Animate(joint["translateY"], {{1, 0}, {11, 2}});
+        paths.push_back(joint.Path());
+        parent = &joint;
+    }
+    SetFrame(6);
+
+    const unsigned long long before = Plug::Computations();
+    for (int pass = 0; pass < 2; ++pass)
+        for (const MDagPath& path : paths)
+        {
+            const MFnTransform transform(path.node());
+            MQuaternion rotation;
+            EXPECT_TRUE(transform.getRotation(rotation, MSpace::kTransform));
+            EXPECT_DOUBLE_EQ(transform.translation(MSpace::kTransform).y, 1.0);
+            path.inclusiveMatrix();
+        }
+    EXPECT_EQ(Plug::Computations() - before, 2U * kJoints);
+
+    // Each joint turns 45 degrees about z: the last points along -x after 4 turns and stands at the sum of 4 steps.
+    const MMatrix last = paths.back().inclusiveMatrix();
+    EXPECT_NEAR(last(0, 0), -1.0, 1e-12);
+    double x = 0.0;
+    double y = 0.0;
+    for (int i = 0; i < kJoints; ++i)
+    {
+        const double angle = Degrees(45) * i;
+        x += std::cos(angle) - std::sin(angle);
+        y += std::sin(angle) + std::cos(angle);
+    }
+    EXPECT_NEAR(last(3, 0), x, 1e-12);
+    EXPECT_NEAR(last(3, 1), y, 1e-12);
+}
+
+TEST_F(Animation, AKeptValueFollowsEveryChange)
+{
+    Node& parent = AddTransform("parent");
+    Node& child = AddTransform("child", &parent).Set("translateX", 1);
+    Node& curve = Animate(parent["translateX"], {{1, 0}, {11, 10}});
+    Node& other = AddTransform("other").Set("translateX", 7);
+    const auto expect = [&](double parentX, double childX) {
+        for (int read = 0; read < 2; ++read)
+        {
+            EXPECT_EQ(parent["translateX"].Number(), parentX);
+            EXPECT_EQ(WorldMatrix(child)(3, 0), parentX + childX);
+        }
+    };
+
+    SetFrame(6);
+    expect(5, 1);
+    SetFrame(11);
+    expect(10, 1);
+    curve.Edit<Curve>().keys.back().value = 20;
+    expect(20, 1);
+    parent.Set("translateX", 3);
+    expect(3, 1);
+    SetFrame(11);
+    expect(20, 1);
+    Connect(other["translateX"], child["translateX"]);
+    expect(20, 7);
+    other.Set("translateX", 9);
+    expect(20, 9);
+    Disconnect(child["translateX"]);
+    expect(20, 1);
+}
+
+TEST_F(Animation, AJointsKeptTurnsAndScalesFollowTheirChannels)
+{
+    Node& parent = AddJoint("parent");
+    Node& joint = AddJoint("joint", &parent).Set("translate", {1, 0, 0});
+    const auto expectAxisX = [&](double x, double y, double z) {
+        const MMatrix& world = WorldMatrix(joint);
+        EXPECT_NEAR(world(0, 0), x, 1e-12);
+        EXPECT_NEAR(world(0, 1), y, 1e-12);
+        EXPECT_NEAR(world(0, 2), z, 1e-12);
+    };
+
+    joint.Set("jointOrient", Degrees(0, 0, 90));
+    expectAxisX(0, 1, 0);
+    joint.Set("rotateAxis", Degrees(0, 90, 0));
+    expectAxisX(0, 0, -1);
+    joint.Set("jointOrient", Degrees(0, 0, 0));
+    // In the order x, y, z the turn about x leaves x, which y takes to -z; in y, x, z the turn about x takes -z on to
+    // y.
+    joint.Set("rotateAxis", Degrees(0, 0, 0)).Set("rotate", Degrees(90, 90, 0));
+    expectAxisX(0, 0, -1);
+    joint.Set("rotateOrder", MEulerRotation::kYXZ);
+    expectAxisX(0, 1, 0);
+
+    // The joint undoes its parent's scale, whatever that becomes.
+    joint.Set("rotate", Degrees(0, 0, 0));
+    parent.Set("scale", {2, 4, 8});
+    expectAxisX(1, 0, 0);
+    EXPECT_EQ(WorldMatrix(joint)(3, 0), 2.0);
+    parent.Set("scale", {0.5, 1, 1});
+    expectAxisX(1, 0, 0);
+    EXPECT_EQ(WorldMatrix(joint)(3, 0), 0.5);
 }
 
 } // namespace

@@ -148,6 +148,9 @@ TEST_F(Graph, ValuesFlowAlongConnectionsAndSurviveACycle)
 
     Connect(c["translate"], a["translate"]);
     EXPECT_EQ(a.Number("translateZ"), 3.0);
+    // Round a cycle, a plug's value starts from its own, whichever was read first.
+    EXPECT_EQ(b.Number("scaleZ"), 1.0);
+    EXPECT_EQ(a.Number("translateZ"), 3.0);
 }
 
 TEST_F(Graph, DynamicAttributesFollowTheTypesOwnAndDescribeThemselves)

@@ -41,12 +41,14 @@ public:
     const std::vector<Plug*>& Elements() const { return m_existing; }
     const std::vector<Plug*>& ConnectedElements() const { return m_connected; }
 
-    /// These follow connections, at the current time.
-    Value Get();
-    double Number() { return Get().number; }
+    /// These follow connections, at the current time. An evaluated value is kept until the scene's revision changes.
+    Value Get() { return Evaluated(); }
+    double Number() { return Evaluated().number; }
     MVector Vector();
     std::string String();
     MMatrix Matrix();
+    /// How many values all plugs have computed so far, for tests of what the graph keeps.
+    static unsigned long long Computations();
 
     /// A value set on a driven plug holds until the time is next set.
     void Set(double number);
@@ -72,6 +74,12 @@ private:
 
     Plug& Below(int key, const Attribute& attribute, bool isArray, int index);
     Plug* Driver();
+    /// The value of a plug that nothing drives or computes is its own, which costs no evaluation.
+    const Value& Evaluated() { return m_isDriven || m_attribute.def.compute ? Evaluate() : m_value; }
+    const Value& Evaluate();
+    /// Drops what this plug and those below it have evaluated.
+    void Forget();
+    void NoteDriven(bool isDrivenAbove);
     void Hold(Value value);
     bool HasConnectionWithin() const;
     void MarkConnected();
@@ -85,8 +93,11 @@ private:
     int m_index = kNoIndex;
     bool m_isArray = false;
     bool m_isEvaluating = false;
+    bool m_isDriven = false; ///< whether this plug or one above it has a source: without one, it has no driver
     Value m_value;
     unsigned long long m_heldAt = 0; ///< the scene's `TimeRevision` when the value was set
+    Value m_evaluated;
+    unsigned long long m_evaluatedAt = 0; ///< the scene's `Revision` at which `m_evaluated` holds; 0 for none
 
     std::vector<Entry> m_below; ///< in ascending key: children by position, or elements by logical index
     std::vector<Plug*> m_existing;
