@@ -4,9 +4,12 @@
 
 #include "scene/AnimationTake.h"
 #include "scene/ExportOptions.h"
+#include "support/Messages.h"
 
 #include <maya/MGlobal.h>
 #include <maya/MStringArray.h>
+
+#include <random>
 
 namespace ZVK
 {
@@ -199,6 +202,22 @@ TEST(DefaultTake, SpansTheTimeSliderOrTheOrderedRangeOfTheOptions)
         return FieldsAre("walk.mb", MTime(start, MTime::kPALFrame), MTime(end, MTime::kPALFrame), _, true);
     };
     EXPECT_THAT(GetTakeList(), ElementsAre(take(5, 50), take(-10, 30)));
+}
+
+/// Every string that the plug-in quotes for a script reads back as itself, however long its plain stretches and
+/// wherever its quotes, backslashes and line ends fall.
+TEST_F(Registration, AQuotedStringReadsBackAsItself)
+{
+    const std::string alphabet = "ab|:_ \t\"\\\n\r";
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 200; ++trial)
+    {
+        std::string text;
+        const std::size_t length = random() % 40;
+        for (std::size_t i = 0; i < length; ++i)
+            text += random() % 3 == 0 ? alphabet[random() % alphabet.size()] : 'x';
+        EXPECT_EQ(Mel("string $text = " + QuoteForMel(text) + "; $text;"), text) << trial;
+    }
 }
 
 } // namespace
