@@ -443,12 +443,8 @@ const TransformPose* FramePoses::PoseOf(const MObject& transform)
 
 TransformPose* FramePoses::Composed(const MObject& transform)
 {
-    if (const MTime now = MAnimControl::currentTime(); !(now == m_time))
-    {
-        m_poses.clear();
-        m_placedBounds.clear();
-        m_time = now;
-    }
+    if (!(MAnimControl::currentTime() == m_time))
+        BeginFrame(m_isSampling);
     if (const auto found = m_poses.find(transform); found != m_poses.end())
         return found->second ? &*found->second : nullptr;
 
@@ -497,6 +493,7 @@ const TransformPose* FramePoses::PlacedPoseOf(const MObject& transform)
             return nullptr;
         if (!pose.world)
             pose.world = sources->path.inclusiveMatrix();
+        // Placed in the world as `PlaceOrigin` places it, to the bit.
         if (!pose.placed)
             pose.placed = ComposeLocal(pose, transform.hasFn(MFn::kJoint), parent) * MMatrix::identity;
     }

@@ -63,8 +63,8 @@ bool IsPlacedInParent(bool inheritsTransform);
 /// its channels: with "-compact", and where the file must place within its parent one that does not inherit.
 bool IsTakenFromMatrices(bool inheritsTransform);
 
-/// What a transform's pose is read through, found once an export: a name costs a search, and a connection holds while
-/// the export lasts.
+/// What a transform's pose and its samples are read through, found once an export: a name costs a search, and a
+/// connection holds while the export lasts.
 struct PoseSources
 {
     MDagPath path;
